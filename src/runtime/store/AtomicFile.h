@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads and crash-safe replacement of a file: the new contents go to a
+// temporary file in the same folder, are flushed to disk, and are renamed over the
+// old file; the folder is flushed too. A crash at any moment leaves the old file or
+// the new one, never a mix.
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+struct FileReadResult {
+    bool exists = false;  // false: no such file, which is not an error
+    bool ok = false;
+    std::string data;
+    std::string error;
+};
+
+class AtomicFile {
+public:
+    // Returns an empty string on success, else what failed.
+    static std::string write(const std::string& path, std::string_view data);
+    static FileReadResult read(const std::string& path);
+};
+
+}  // namespace rt
