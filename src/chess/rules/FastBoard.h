@@ -1,0 +1,136 @@
+#pragma once
+// The rules of cgBoard on compact records, for the search and perft: make and
+// unmake on one board, moves generated into caller-supplied buffers, no heap
+// allocation per node, no text keys.
+//
+// Equivalence with cgBoard (checked by tests over many random positions):
+// - findLegalMoves / findStrictLegalMoves give the same moves, with the same
+//   positionalVal, in the same order as cgBoard's, the placeholder included
+//   (from = to = illegalCellIndex());
+// - move / revert make the same square, counter and castled-flag changes and
+//   count moveCount / revertCount the same way, also inside verifyLegality.
+// So a search written against cgBoard's operations gives the same values,
+// orders and examined-position counts when it runs on a FastBoard.
+//
+// Use: build one FastBoard per thread from the position (it shares the
+// board's move tables read-only), give each ply its own buffer of
+// listCapacity() moves, and pass the generated records back to move().
+// revert() takes back only moves played on this FastBoard.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "chess/rules/FastMove.h"
+#include "chess/rules/cgSimpleMove.h"
+
+namespace chess {
+
+class cgBoard;
+class MoveTables;
+
+class FastBoard {
+public:
+    explicit FastBoard(const cgBoard& board);
+
+    // --- Moves
+    // Entries a buffer given to the list operations must hold.
+    int listCapacity() const;
+    // Write the list into `out` and return its length.
+    int findLegalMoves(bool asWhite, FastMove* out);
+    int findStrictLegalMoves(bool asWhite, FastMove* out);
+    // The length findStrictLegalMoves would return, with the same counter
+    // changes, without ordering the list (perft's last ply).
+    int countStrictLegalMoves(bool asWhite);
+    bool verifyLegality(const FastMove& testMove);
+    bool isChecked(bool asWhite);
+
+    // --- Make and unmake; move() writes capturedType and queened into `move`.
+    void move(FastMove& move);
+    void revert();
+
+    // --- Position
+    bool whiteTurnToMove() const { return _whiteTurnToMove; }
+    int32_t moveCount() const { return _moveCount; }
+    int32_t revertCount() const { return _revertCount; }
+    const int8_t* squares() const { return _squares.data(); }
+    int squareCount() const { return static_cast<int>(_squares.size()); }
+    uint8_t illegalCellIndex() const { return _illegalCellIndex; }
+    int Evaluate() const;  // as cgBoard::Evaluate
+
+    // --- Conversion to and from the shared records of the public API
+    static FastMove fromRecord(const cgSimpleMove& record);
+    static cgMovePtr toRecord(const FastMove& move);
+
+private:
+    struct Pin {
+        uint8_t square;
+        uint8_t attacker;
+        const int16_t* ray;  // the cut ray: from the attacker's first step up to the king
+        int length;
+    };
+    struct Check {
+        uint8_t from;
+        const int16_t* ray;  // squares between a sliding checker and the king
+        int length;
+    };
+
+    template <class Sink>
+    void walkSet(int8_t piece, uint8_t from, Sink& sink) const;
+    void scanEnemy(bool asWhite);
+    void onEnemyMove(bool asWhite, int8_t attacker, uint8_t from, uint8_t to, const int16_t* rayStart);
+    void applyPin(bool asWhite, uint8_t attacker, uint8_t pinned, const int16_t* rayStart);
+    bool keepOwnMove(const FastMove& move) const;
+    bool attacks(bool side, uint8_t target) const;
+    void updateEnPassant();
+    void addRookCounter(int8_t piece, uint8_t from, int delta);
+    int8_t rookOf(bool white) const { return white ? 2 : -2; }
+
+    std::shared_ptr<const MoveTables> _tables;
+    std::vector<int8_t> _squares;
+    std::vector<FastMove> _history;
+    bool _hasBaseLastMove = false;
+    uint8_t _baseLastFrom = 0;
+    uint8_t _baseLastTo = 0;
+
+    int32_t _moveCount;
+    int32_t _revertCount;
+    bool _whiteTurnToMove;
+    bool _whiteHasCastled;
+    bool _blackHasCastled;
+    bool _castlingAllowed;
+    uint8_t _width;
+    uint8_t _illegalCellIndex;
+    uint8_t _whitePromotionBelow;
+    uint8_t _blackPromotionAbove;
+    uint8_t _pawnDoubleMoveDistance;
+    uint8_t _halfwaySquare;
+    uint8_t _enPassantSquare = 0;
+    uint8_t _enPassantCapturesOn = 0;
+
+    // Index 0 black, 1 white.
+    int _leftRookMoves[2];
+    int _rightRookMoves[2];
+    int _kingMoves[2];
+    std::vector<uint8_t> _rooksStart[2];
+    uint8_t _kingStart[2];
+    std::vector<uint8_t> _leftCross[2];
+    std::vector<uint8_t> _rightCross[2];
+    uint8_t _kingLeftTo[2];
+    uint8_t _kingRightTo[2];
+    uint8_t _rookLeftTo[2];
+    uint8_t _rookRightTo[2];
+
+    // Scratch of one findLegalMoves call. Squares are marked with the call's
+    // stamp, so nothing needs clearing between calls.
+    uint32_t _stamp = 0;
+    std::vector<uint32_t> _nonPawnTarget;
+    std::vector<uint32_t> _blockSquare;
+    std::vector<Pin> _pins;
+    int _checks = 0;
+    Check _firstCheck{};
+    bool _shortCandidate = false;
+    bool _longCandidate = false;
+    std::vector<FastMove> _replies;
+};
+
+}  // namespace chess

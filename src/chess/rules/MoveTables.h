@@ -1,0 +1,41 @@
+#pragma once
+// The board's move sets laid out flat for the fast path: one run of entries
+// per (kind, square), looked up by index instead of by text key. Built from
+// the board's dictionary, so both paths walk the very same sets.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chess/rules/cgMoveSet.h"
+
+namespace chess {
+
+class MoveTables {
+public:
+    // Kind slots: 0 black pawn, 1 white pawn, 2 rook, 3 knight, 4 bishop, 5 queen, 6 king.
+    static constexpr int kSlots = 7;
+    static int slotFor(int8_t piece) { return piece == -1 ? 0 : (piece < 0 ? -piece : piece); }
+
+    MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareCount);
+
+    int squareCount() const { return _squareCount; }
+    // The set's entries (targets, -1 ray end, -2 pawn capture section) and their gains.
+    const int16_t* entries(int slot, int square) const { return _entries.data() + _offset[index(slot, square)]; }
+    const int8_t* values(int slot, int square) const { return _values.data() + _offset[index(slot, square)]; }
+    int length(int slot, int square) const { return _length[index(slot, square)]; }
+    // Most moves one side can have at once, castling and the placeholder included.
+    int listCapacity() const { return _listCapacity; }
+
+private:
+    int index(int slot, int square) const { return square * kSlots + slot; }
+
+    int _squareCount;
+    std::vector<uint32_t> _offset;
+    std::vector<uint16_t> _length;
+    std::vector<int16_t> _entries;
+    std::vector<int8_t> _values;
+    int _listCapacity = 0;
+};
+
+}  // namespace chess
