@@ -73,7 +73,7 @@ public:
     cgMoveList findLegalMoves(bool asWhite);
     // findLegalMoves without the moves that fail verifyLegality; may be empty.
     cgMoveList findStrictLegalMoves(bool asWhite);
-    bool verifyLegality(const cgSimpleMove& testMove);
+    bool verifyLegality(const cgMovePtr& testMove);  // plays and takes back a king move
     bool isChecked(bool asWhite);
     cgMoveList _removeIllegalMoves(const cgMoveSet& moveSet);
     std::vector<uint8_t> _getFullRayFor(const cgMoveSet& set, uint8_t includesIndex) const;  // empty: none
