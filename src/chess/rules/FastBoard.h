@@ -41,7 +41,8 @@ public:
     // The length findStrictLegalMoves would return, with the same counter
     // changes, without ordering the list (perft's last ply).
     int countStrictLegalMoves(bool asWhite);
-    bool verifyLegality(const FastMove& testMove);
+    // Writes capturedType and queened into a king move it plays, as cgBoard does.
+    bool verifyLegality(FastMove& testMove);
     bool isChecked(bool asWhite);
 
     // --- Make and unmake; move() writes capturedType and queened into `move`.
@@ -70,14 +71,15 @@ private:
     };
     struct Check {
         uint8_t from;
-        const int16_t* ray;  // squares between a sliding checker and the king
-        int length;
+        uint8_t to;
+        const int16_t* ray;  // a sliding checker's ray, which reaches the king; else null
     };
+    struct EnemySink;
 
     template <class Sink>
     void walkSet(int8_t piece, uint8_t from, Sink& sink) const;
     void scanEnemy(bool asWhite);
-    void onEnemyMove(bool asWhite, int8_t attacker, uint8_t from, uint8_t to, const int16_t* rayStart);
+    void onEnemyMove(bool asWhite, uint8_t from, uint8_t to, const int16_t* rayStart);
     void applyPin(bool asWhite, uint8_t attacker, uint8_t pinned, const int16_t* rayStart);
     bool keepOwnMove(const FastMove& move) const;
     bool attacks(bool side, uint8_t target) const;
@@ -130,7 +132,8 @@ private:
     Check _firstCheck{};
     bool _shortCandidate = false;
     bool _longCandidate = false;
-    std::vector<FastMove> _replies;
+    std::vector<FastMove> _replies;  // verifyLegality's and isChecked's list
+    std::vector<FastMove> _scratch;  // countStrictLegalMoves' list
 };
 
 }  // namespace chess

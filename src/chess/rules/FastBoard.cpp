@@ -1,0 +1,541 @@
+#include "chess/rules/FastBoard.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "chess/rules/MoveTables.h"
+#include "chess/rules/cgBoard.h"
+#include "chess/rules/cgCastlingMove.h"
+#include "chess/rules/cgEnPassantMove.h"
+#include "chess/rules/cgValueModifiers.h"
+
+namespace chess {
+
+namespace {
+
+constexpr size_t kHistoryReserve = 256;
+
+bool sameColour(int8_t a, int8_t b) { return (a > 0) == (b > 0); }
+
+// Stable: equal weights keep generation order.
+void sortByWeight(FastMove* moves, int count) {
+    for (int i = 1; i < count; ++i) {
+        const FastMove m = moves[i];
+        int j = i - 1;
+        while (j >= 0 && moves[j].positionalVal < m.positionalVal) {
+            moves[j + 1] = moves[j];
+            --j;
+        }
+        moves[j + 1] = m;
+    }
+}
+
+}  // namespace
+
+FastBoard::FastBoard(const cgBoard& board)
+    : _tables(board.moveTables()),
+      _squares(board.squares),
+      _moveCount(board.moveCount),
+      _revertCount(board.revertCount),
+      _whiteTurnToMove(board._whiteTurnToMove),
+      _whiteHasCastled(board.whiteHasCastled),
+      _blackHasCastled(board.blackHasCastled),
+      _castlingAllowed(board.castlingAllowed),
+      _width(board.boardWidth),
+      _illegalCellIndex(board.illegalCellIndex),
+      _whitePromotionBelow(board._whitePromotionBelow),
+      _blackPromotionAbove(board._blackPromotionAbove),
+      _pawnDoubleMoveDistance(board._pawnDoubleMoveDistance),
+      _halfwaySquare(board._halfwaySquare),
+      _leftRookMoves{board._blackLeftRookMoves, board._whiteLeftRookMoves},
+      _rightRookMoves{board._blackRightRookMoves, board._whiteRightRookMoves},
+      _kingMoves{board._blackKingMoves, board._whiteKingMoves},
+      _rooksStart{board._blackRooksStart, board._whiteRooksStart},
+      _kingStart{board._blackKingStart, board._whiteKingStart},
+      _leftCross{board._blackLeftCastleCrossSquares, board._whiteLeftCastleCrossSquares},
+      _rightCross{board._blackRightCastleCrossSquares, board._whiteRightCastleCrossSquares},
+      _kingLeftTo{board._blackKingLeftCastleTo, board._whiteKingLeftCastleTo},
+      _kingRightTo{board._blackKingRightCastleTo, board._whiteKingRightCastleTo},
+      _rookLeftTo{board._blackRookLeftCastleTo, board._whiteRookLeftCastleTo},
+      _rookRightTo{board._blackRookRightCastleTo, board._whiteRookRightCastleTo},
+      _nonPawnTarget(board.squares.size(), 0),
+      _blockSquare(board.squares.size(), 0),
+      _replies(static_cast<size_t>(board.moveTables()->listCapacity())),
+      _scratch(static_cast<size_t>(board.moveTables()->listCapacity())) {
+    _history.reserve(kHistoryReserve);
+    _pins.reserve(16);
+    if (!board.moves.empty()) {
+        _hasBaseLastMove = true;
+        _baseLastFrom = board.moves.back()->from;
+        _baseLastTo = board.moves.back()->to;
+    }
+}
+
+int FastBoard::listCapacity() const { return _tables->listCapacity(); }
+
+FastMove FastBoard::fromRecord(const cgSimpleMove& record) {
+    FastMove m;
+    m.from = record.from;
+    m.to = record.to;
+    m.positionalVal = record.positionalVal;
+    m.capturedType = record.capturedType;
+    m.queened = record.queened;
+    if (const auto* castling = dynamic_cast<const cgCastlingMove*>(&record)) {
+        m.kind = FastMove::Castling;
+        m.secondFrom = castling->secondFrom;
+        m.secondTo = castling->secondTo;
+    } else if (const auto* enPassant = dynamic_cast<const cgEnPassantMove*>(&record)) {
+        m.kind = FastMove::EnPassant;
+        m.secondFrom = enPassant->attackingSquare;
+    }
+    return m;
+}
+
+cgMovePtr FastBoard::toRecord(const FastMove& m) {
+    cgMovePtr record;
+    switch (m.kind) {
+        case FastMove::Castling:
+            record = std::make_shared<cgCastlingMove>(m.from, m.to, m.positionalVal, m.secondFrom, m.secondTo);
+            break;
+        case FastMove::EnPassant:
+            record = std::make_shared<cgEnPassantMove>(m.from, m.to, m.positionalVal, m.secondFrom);
+            break;
+        case FastMove::Simple: record = std::make_shared<cgSimpleMove>(m.from, m.to, m.positionalVal); break;
+    }
+    record->capturedType = m.capturedType;
+    record->queened = m.queened;
+    return record;
+}
+
+// --- Generation
+
+// Walks one move set against the squares exactly as cgBoard::_removeIllegalMoves
+// does, handing each pseudo-legal move to the sink together with the start of
+// the ray it lies on (for sliding pieces).
+template <class Sink>
+void FastBoard::walkSet(int8_t piece, uint8_t from, Sink& sink) const {
+    const int slot = MoveTables::slotFor(piece);
+    const int16_t* entry = _tables->entries(slot, from);
+    const int8_t* value = _tables->values(slot, from);
+    const int length = _tables->length(slot, from);
+    const int8_t* sq = _squares.data();
+
+    if (slot == 3 || slot == 6) {
+        for (int i = 0; i < length; ++i) {
+            const auto to = static_cast<uint8_t>(entry[i]);
+            const int8_t t = sq[to];
+            if (t == 0) {
+                sink.quiet(from, to, value[i]);
+            } else if (!sameColour(t, piece)) {
+                sink.capture(from, to, t, nullptr);
+            }
+        }
+        return;
+    }
+    if (slot >= 2) {
+        const int16_t* rayStart = entry;
+        for (int i = 0; i < length; ++i) {
+            const int m = entry[i];
+            if (m == -1) {
+                rayStart = entry + i + 1;
+                continue;
+            }
+            const auto to = static_cast<uint8_t>(m);
+            const int8_t t = sq[to];
+            if (t == 0) {
+                sink.quiet(from, to, value[i]);
+                continue;
+            }
+            if (!sameColour(t, piece)) sink.capture(from, to, t, rayStart);
+            while (entry[i + 1] != -1) ++i;  // the rest of a blocked ray
+        }
+        return;
+    }
+    // Pawns: forward steps (blocked by any piece), then -2, then capture-only targets.
+    bool open = true;
+    int i = 0;
+    for (; i < length && entry[i] != -2; ++i) {
+        const int m = entry[i];
+        if (m == -1) {
+            open = true;
+            continue;
+        }
+        if (!open) continue;
+        const auto to = static_cast<uint8_t>(m);
+        if (sq[to] == 0) {
+            sink.quiet(from, to, value[i]);
+        } else {
+            open = false;
+        }
+    }
+    for (++i; i < length; ++i) {
+        const auto to = static_cast<uint8_t>(entry[i]);
+        const int8_t t = sq[to];
+        if (t != 0) {
+            if (!sameColour(t, piece)) sink.capture(from, to, t, nullptr);
+        } else if (to == _enPassantSquare) {
+            sink.enPassant(from, to, _enPassantCapturesOn);
+        }
+    }
+}
+
+namespace {
+
+struct ListSink {
+    FastMove* out;
+    int count;
+
+    void quiet(uint8_t from, uint8_t to, int8_t value) { out[count++] = FastMove{from, to, value}; }
+    void capture(uint8_t from, uint8_t to, int8_t target, const int16_t*) {
+        const int8_t weight = std::abs(target) == 6 ? cgValueModifiers::AlphaBeta_Weight_Check
+                                                    : cgValueModifiers::AlphaBeta_Weight_Capture;
+        out[count++] = FastMove{from, to, weight};
+    }
+    void enPassant(uint8_t from, uint8_t to, uint8_t victim) {
+        out[count++] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant, victim};
+    }
+};
+
+}  // namespace
+
+void FastBoard::updateEnPassant() {
+    _enPassantSquare = _illegalCellIndex;
+    _enPassantCapturesOn = _illegalCellIndex;
+    uint8_t from, to;
+    if (!_history.empty()) {
+        from = _history.back().from;
+        to = _history.back().to;
+    } else if (_hasBaseLastMove) {
+        from = _baseLastFrom;
+        to = _baseLastTo;
+    } else {
+        return;
+    }
+    if (to == _illegalCellIndex || to >= _squares.size()) return;
+    if (std::abs(_squares[to]) != 1) return;
+    if (std::abs(from - to) != _pawnDoubleMoveDistance) return;
+    _enPassantSquare = static_cast<uint8_t>(from < _halfwaySquare ? from + _width : from - _width);
+    _enPassantCapturesOn = to;
+}
+
+// The enemy side's pseudo-legal moves are not listed: each one is applied at
+// once to the check, pin, castling and king-safety bookkeeping.
+struct FastBoard::EnemySink {
+    FastBoard& board;
+    bool asWhite;
+
+    void quiet(uint8_t from, uint8_t to, int8_t) { board.onEnemyMove(asWhite, from, to, nullptr); }
+    void capture(uint8_t from, uint8_t to, int8_t, const int16_t* rayStart) {
+        board.onEnemyMove(asWhite, from, to, rayStart);
+    }
+    void enPassant(uint8_t from, uint8_t to, uint8_t) { board.onEnemyMove(asWhite, from, to, nullptr); }
+};
+
+void FastBoard::onEnemyMove(bool asWhite, uint8_t from, uint8_t to, const int16_t* rayStart) {
+    const int8_t attacker = _squares[from];
+    const int8_t target = _squares[to];
+    if (std::abs(attacker) != 1) _nonPawnTarget[to] = _stamp;
+    if (std::abs(target) == 6) {
+        if (_checks++ == 0) _firstCheck = Check{from, to, rayStart};
+        _shortCandidate = _longCandidate = false;
+        return;
+    }
+    if (target != 0 && rayStart != nullptr) applyPin(asWhite, from, to, rayStart);
+    const int side = asWhite ? 1 : 0;
+    if (_shortCandidate &&
+        std::find(_rightCross[side].begin(), _rightCross[side].end(), to) != _rightCross[side].end()) {
+        _shortCandidate = false;
+    }
+    if (_longCandidate &&
+        std::find(_leftCross[side].begin(), _leftCross[side].end(), to) != _leftCross[side].end()) {
+        _longCandidate = false;
+    }
+}
+
+void FastBoard::applyPin(bool asWhite, uint8_t attacker, uint8_t captured, const int16_t* rayStart) {
+    const int8_t king = asWhite ? 6 : -6;
+    // Squares before `captured` on this ray are empty: the attacker reached it.
+    const int16_t* at = rayStart;
+    while (*at != captured) ++at;
+    int counted = 0;
+    for (const int16_t* p = at; *p != -1; ++p) {
+        const int8_t code = _squares[static_cast<uint8_t>(*p)];
+        if (code == king) {
+            if (counted == 1) _pins.push_back(Pin{captured, attacker, rayStart, static_cast<int>(p - rayStart)});
+            return;
+        }
+        if (code != 0 && (code > 0) == asWhite) ++counted;
+    }
+}
+
+bool FastBoard::keepOwnMove(const FastMove& m) const {
+    const bool kingMove = std::abs(_squares[m.from]) == 6;
+    if (kingMove && _nonPawnTarget[m.to] == _stamp) return false;
+    // Castling moves are listed after the pin rule has run.
+    for (const Pin& pin : _pins) {
+        if (m.kind == FastMove::Castling) break;
+        if (m.from != pin.square || m.to == pin.attacker) continue;
+        if (std::find(pin.ray, pin.ray + pin.length, m.to) == pin.ray + pin.length) return false;
+    }
+    if (_checks == 1) return kingMove || _blockSquare[m.to] == _stamp;
+    if (_checks >= 2) return kingMove;
+    return true;
+}
+
+int FastBoard::findLegalMoves(bool asWhite, FastMove* out) {
+    updateEnPassant();
+    if (++_stamp == 0) {
+        std::fill(_nonPawnTarget.begin(), _nonPawnTarget.end(), 0);
+        std::fill(_blockSquare.begin(), _blockSquare.end(), 0);
+        _stamp = 1;
+    }
+    _pins.clear();
+    _checks = 0;
+
+    const int side = asWhite ? 1 : 0;
+    const int8_t rook = rookOf(asWhite);
+    const auto& rooks = _rooksStart[side];
+    auto allEmpty = [this](const std::vector<uint8_t>& cross) {
+        for (uint8_t square : cross) {
+            if (_squares[square] != 0) return false;
+        }
+        return true;
+    };
+    const bool mayCastle =
+        _castlingAllowed && _kingMoves[side] == 0 && !(asWhite ? _whiteHasCastled : _blackHasCastled);
+    _shortCandidate = mayCastle && _rightRookMoves[side] == 0 && rooks.size() >= 2 && _squares[rooks[1]] == rook &&
+                      allEmpty(_rightCross[side]);
+    _longCandidate = mayCastle && _leftRookMoves[side] == 0 && !rooks.empty() && _squares[rooks[0]] == rook &&
+                     allEmpty(_leftCross[side]);
+
+    const int n = squareCount();
+    EnemySink enemy{*this, asWhite};
+    for (int i = 0; i < n; ++i) {
+        const int8_t piece = _squares[i];
+        if (piece != 0 && (piece > 0) != asWhite) walkSet(piece, static_cast<uint8_t>(i), enemy);
+    }
+    if (_checks == 1) {
+        _blockSquare[_firstCheck.from] = _stamp;
+        if (_firstCheck.ray != nullptr) {
+            for (const int16_t* p = _firstCheck.ray; *p != _firstCheck.to; ++p) _blockSquare[*p] = _stamp;
+        }
+    }
+
+    ListSink own{out, 0};
+    for (int i = 0; i < n; ++i) {
+        const int8_t piece = _squares[i];
+        if (piece != 0 && (piece > 0) == asWhite) walkSet(piece, static_cast<uint8_t>(i), own);
+    }
+    if (_longCandidate) {
+        out[own.count++] = FastMove{_kingStart[side], _kingLeftTo[side], cgValueModifiers::AlphaBeta_Weight_LongCastle,
+                                    FastMove::Castling, rooks[0], _rookLeftTo[side]};
+    }
+    if (_shortCandidate) {
+        out[own.count++] = FastMove{_kingStart[side], _kingRightTo[side],
+                                    cgValueModifiers::AlphaBeta_Weight_ShortCastle, FastMove::Castling, rooks[1],
+                                    _rookRightTo[side]};
+    }
+
+    int count = 0;
+    for (int i = 0; i < own.count; ++i) {
+        if (keepOwnMove(out[i])) out[count++] = out[i];
+    }
+    if (count == 0) {
+        out[0] = FastMove{_illegalCellIndex, _illegalCellIndex, 0};
+        return 1;
+    }
+    sortByWeight(out, count);
+    return count;
+}
+
+// --- Legality
+
+bool FastBoard::attacks(bool side, uint8_t target) const {
+    struct HitSink {
+        uint8_t target;
+        bool hit = false;
+        void quiet(uint8_t, uint8_t, int8_t) {}
+        void capture(uint8_t, uint8_t to, int8_t, const int16_t*) { hit |= to == target; }
+        void enPassant(uint8_t, uint8_t, uint8_t) {}
+    };
+    HitSink sink{target};
+    const int n = squareCount();
+    for (int i = 0; i < n && !sink.hit; ++i) {
+        const int8_t piece = _squares[i];
+        if (piece != 0 && (piece > 0) == side) walkSet(piece, static_cast<uint8_t>(i), sink);
+    }
+    return sink.hit;
+}
+
+bool FastBoard::verifyLegality(FastMove& testMove) {
+    if (testMove.to == _illegalCellIndex) return false;
+    if (testMove.from >= _squares.size() || std::abs(_squares[testMove.from]) != 6) return true;
+    move(testMove);
+    const bool replier = _whiteTurnToMove;
+    bool attacked = false;
+    // Filters only remove replies, so without a pseudo-legal capture of the
+    // king there is nothing more to look at.
+    if (testMove.to < _squares.size() && attacks(replier, testMove.to)) {
+        const int count = findLegalMoves(replier, _replies.data());
+        for (int i = 0; i < count && !attacked; ++i) attacked = _replies[i].to == testMove.to;
+    }
+    revert();
+    return !attacked;
+}
+
+int FastBoard::findStrictLegalMoves(bool asWhite, FastMove* out) {
+    const int count = findLegalMoves(asWhite, out);
+    // cgBoard verifies from the last entry to the first; each verification is
+    // independent of the others, so the order does not show here.
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (verifyLegality(out[i])) out[kept++] = out[i];
+    }
+    return kept;
+}
+
+int FastBoard::countStrictLegalMoves(bool asWhite) {
+    const int count = findLegalMoves(asWhite, _scratch.data());
+    int legal = 0;
+    for (int i = 0; i < count; ++i) legal += verifyLegality(_scratch[i]) ? 1 : 0;
+    return legal;
+}
+
+bool FastBoard::isChecked(bool asWhite) {
+    const int count = findLegalMoves(!asWhite, _replies.data());
+    for (int i = 0; i < count; ++i) {
+        const FastMove& m = _replies[i];
+        if (m.from == _illegalCellIndex && m.to == _illegalCellIndex) continue;
+        if (m.to < _squares.size() && std::abs(_squares[m.to]) == 6) return true;
+    }
+    return false;
+}
+
+// --- Make and unmake, as cgBoard::move and cgBoard::revert
+
+void FastBoard::move(FastMove& m) {
+    ++_moveCount;
+    const size_t n = _squares.size();
+    if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) {
+        _history.push_back(m);
+        return;
+    }
+    int8_t* sq = _squares.data();
+    if (m.kind == FastMove::Castling) {
+        const int8_t rook = sq[m.secondFrom];
+        sq[m.to] = sq[m.from];
+        sq[m.from] = 0;
+        sq[m.secondTo] = rook;
+        if (std::abs(sq[m.secondFrom]) == 2) sq[m.secondFrom] = 0;
+        (_whiteTurnToMove ? _whiteHasCastled : _blackHasCastled) = true;
+    } else {
+        m.capturedType = sq[m.to];
+        sq[m.to] = sq[m.from];
+        sq[m.from] = 0;
+        if (m.kind == FastMove::EnPassant) {
+            m.capturedType = sq[m.secondFrom];
+            sq[m.secondFrom] = 0;
+        }
+    }
+    if (m.to < _whitePromotionBelow && sq[m.to] == 1) {
+        sq[m.to] = 5;
+        m.queened = true;
+    } else if (m.to > _blackPromotionAbove && sq[m.to] == -1) {
+        sq[m.to] = -5;
+        m.queened = true;
+    }
+    const int8_t piece = sq[m.to];
+    addRookCounter(piece, m.from, 1);
+    if (piece == 6) ++_kingMoves[1];
+    if (piece == -6) ++_kingMoves[0];
+    _whiteTurnToMove = !_whiteTurnToMove;
+    _history.push_back(m);
+}
+
+void FastBoard::revert() {
+    if (_history.empty()) return;
+    ++_revertCount;
+    const FastMove m = _history.back();
+    _history.pop_back();
+    const size_t n = _squares.size();
+    if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return;
+    int8_t* sq = _squares.data();
+    if (m.kind == FastMove::Castling) {
+        const int8_t rook = sq[m.secondTo];
+        sq[m.from] = sq[m.to];
+        if (m.to != m.from) sq[m.to] = 0;
+        sq[m.secondFrom] = rook;
+        if (std::abs(sq[m.secondTo]) == 2) sq[m.secondTo] = 0;
+        (_whiteTurnToMove ? _blackHasCastled : _whiteHasCastled) = false;
+    } else {
+        sq[m.from] = sq[m.to];
+        sq[m.to] = m.capturedType;
+        if (m.kind == FastMove::EnPassant) {
+            sq[m.secondFrom] = m.capturedType;
+            sq[m.to] = 0;
+        }
+    }
+    if (m.queened) sq[m.from] = m.from > _halfwaySquare ? -1 : 1;
+    const int8_t piece = sq[m.from];
+    addRookCounter(piece, m.from, -1);
+    if (piece == 6) --_kingMoves[1];
+    if (piece == -6) --_kingMoves[0];
+    _whiteTurnToMove = !_whiteTurnToMove;
+}
+
+void FastBoard::addRookCounter(int8_t piece, uint8_t from, int delta) {
+    if (piece != 2 && piece != -2) return;
+    const int side = piece > 0 ? 1 : 0;
+    const auto& rooks = _rooksStart[side];
+    if (!rooks.empty() && from == rooks[0]) {
+        _leftRookMoves[side] += delta;
+    } else if (rooks.size() >= 2 && from == rooks[1]) {
+        _rightRookMoves[side] += delta;
+    }
+}
+
+int FastBoard::Evaluate() const {
+    const int8_t* pawn = cgValueModifiers::Positions_Pawn.data();
+    const int8_t* rook = cgValueModifiers::Positions_Rook.data();
+    const int8_t* knight = cgValueModifiers::Positions_Knight.data();
+    const int8_t* bishop = cgValueModifiers::Positions_Bishop.data();
+    int score = 0;
+    int bishops[2] = {0, 0};
+    int rooks[2] = {0, 0};
+    const int n = squareCount();
+    for (int i = 0; i < n; ++i) {
+        switch (_squares[i]) {
+            case 1: score += cgValueModifiers::Value_Pawn + pawn[i]; break;
+            case 2: score += cgValueModifiers::Value_Rook + rook[i]; ++rooks[1]; break;
+            case 3: score += cgValueModifiers::Value_Knight + knight[i]; break;
+            case 4: score += cgValueModifiers::Value_Bishop + bishop[i]; ++bishops[1]; break;
+            case 5: score += cgValueModifiers::Value_Queen; break;
+            case 6: score += cgValueModifiers::Value_King; break;
+            case -1: score -= cgValueModifiers::Value_Pawn + pawn[i]; break;
+            case -2: score -= cgValueModifiers::Value_Rook + rook[i]; ++rooks[0]; break;
+            case -3: score -= cgValueModifiers::Value_Knight + knight[i]; break;
+            case -4: score -= cgValueModifiers::Value_Bishop + bishop[i]; ++bishops[0]; break;
+            case -5: score -= cgValueModifiers::Value_Queen; break;
+            case -6: score -= cgValueModifiers::Value_King; break;
+            default: break;
+        }
+    }
+    if (bishops[1] >= 2) score += cgValueModifiers::Value_BishopPairBonus;
+    if (bishops[0] >= 2) score -= cgValueModifiers::Value_BishopPairBonus;
+    if (rooks[1] >= 2) score += cgValueModifiers::Value_RookPairBonus;
+    if (rooks[0] >= 2) score -= cgValueModifiers::Value_RookPairBonus;
+    const bool castled[2] = {_blackHasCastled, _whiteHasCastled};
+    for (int side = 0; side < 2; ++side) {
+        const int sign = side == 1 ? 1 : -1;
+        if (_kingMoves[side] == 0 && _leftRookMoves[side] == 0 && !castled[side]) {
+            score += sign * cgValueModifiers::Value_CastlingLongRights;
+        }
+        if (_kingMoves[side] == 0 && _rightRookMoves[side] == 0 && !castled[side]) {
+            score += sign * cgValueModifiers::Value_CastlingShortRights;
+        }
+        if (castled[side]) score += sign * cgValueModifiers::Value_Castle;
+    }
+    return score;
+}
+
+}  // namespace chess

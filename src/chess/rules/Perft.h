@@ -1,0 +1,23 @@
+#pragma once
+// Move-path enumeration for testing the rules: counts the positions reachable
+// in exactly `depth` plies, each node's children being findStrictLegalMoves
+// of the side to move.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "chess/rules/FastBoard.h"
+
+namespace chess {
+
+class Perft {
+public:
+    static uint64_t strict(FastBoard& board, int depth);
+    // One entry per strict legal root move, in list order, with its count at depth - 1.
+    static std::vector<std::pair<FastMove, uint64_t>> divide(FastBoard& board, int depth);
+
+private:
+    static uint64_t count(FastBoard& board, int depth, FastMove* buffers);
+};
+
+}  // namespace chess

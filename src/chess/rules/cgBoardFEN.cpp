@@ -1,0 +1,266 @@
+// cgBoard: reading and writing FEN positions of the standard board.
+#include <cctype>
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <sstream>
+
+#include "chess/rules/cgBoard.h"
+
+namespace chess {
+
+namespace {
+
+constexpr std::string_view kPieceLetters = "pnbrqk";
+
+int8_t codeOfLetter(char letter) {
+    static const int8_t kCodes[] = {1, 3, 4, 2, 5, 6};
+    const size_t at = kPieceLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+    if (at == std::string_view::npos) return 0;
+    return std::isupper(static_cast<unsigned char>(letter)) ? kCodes[at] : static_cast<int8_t>(-kCodes[at]);
+}
+
+char letterOfCode(int8_t code) {
+    static const char kLetters[] = {'?', 'p', 'r', 'n', 'b', 'q', 'k'};
+    const char letter = kLetters[std::abs(code)];
+    return code > 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+}
+
+bool readNumber(std::string_view text, int least, int& value) {
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return failure == std::errc() && end == text.data() + text.size() && value >= least;
+}
+
+bool readPlacement(std::string_view text, std::vector<int8_t>& squares, std::string& error) {
+    squares.clear();
+    int rank = 8;
+    int files = 0;
+    for (char c : text) {
+        if (c == '/') {
+            if (files != 8) {
+                error = "rank " + std::to_string(rank) + " has " + std::to_string(files) + " squares, not 8";
+                return false;
+            }
+            --rank;
+            files = 0;
+        } else if (c >= '1' && c <= '8') {
+            files += c - '0';
+            squares.insert(squares.end(), static_cast<size_t>(c - '0'), 0);
+        } else if (codeOfLetter(c) != 0) {
+            ++files;
+            squares.push_back(codeOfLetter(c));
+        } else {
+            error = std::string("unknown piece letter '") + c + "'";
+            return false;
+        }
+        if (files > 8) {
+            error = "rank " + std::to_string(rank) + " has more than 8 squares";
+            return false;
+        }
+    }
+    if (rank != 1 || files != 8) {
+        error = "the placement needs 8 ranks of 8 squares";
+        return false;
+    }
+    for (int8_t king : {int8_t{6}, int8_t{-6}}) {
+        if (std::count(squares.begin(), squares.end(), king) != 1) {
+            error = std::string("there must be exactly one ") + (king > 0 ? "white" : "black") + " king";
+            return false;
+        }
+    }
+    for (int i = 0; i < 8; ++i) {
+        if (std::abs(squares[static_cast<size_t>(i)]) == 1 || std::abs(squares[static_cast<size_t>(56 + i)]) == 1) {
+            error = "a pawn stands on the first or last rank";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool cgBoard::loadFEN(std::string_view fen, std::string& error) {
+    std::vector<std::string> fields;
+    std::istringstream stream{std::string(fen)};
+    for (std::string field; stream >> field;) fields.push_back(field);
+    if (fields.size() < 4 || fields.size() > 6) {
+        error = "FEN needs 4 to 6 fields: placement, side, castling, en passant, halfmove clock, move number";
+        return false;
+    }
+    std::vector<int8_t> placement;
+    if (!readPlacement(fields[0], placement, error)) return false;
+    if (fields[1] != "w" && fields[1] != "b") {
+        error = "the side to move must be w or b, not '" + fields[1] + "'";
+        return false;
+    }
+    cgBoard next(placement, 8, 8, true);
+    next._whiteTurnToMove = fields[1] == "w";
+
+    const std::string& castling = fields[2];
+    if (castling != "-") {
+        for (size_t i = 0; i < castling.size(); ++i) {
+            if (std::string_view("KQkq").find(castling[i]) == std::string_view::npos ||
+                castling.find(castling[i], i + 1) != std::string::npos) {
+                error = "castling availability must be '-' or letters of KQkq, not '" + castling + "'";
+                return false;
+            }
+        }
+    }
+    for (bool white : {true, false}) {
+        const bool shortSide = castling.find(white ? 'K' : 'k') != std::string::npos;
+        const bool longSide = castling.find(white ? 'Q' : 'q') != std::string::npos;
+        const uint8_t king = white ? 60 : 4;
+        const uint8_t left = white ? 56 : 0;
+        const uint8_t right = white ? 63 : 7;
+        const int8_t sign = white ? 1 : -1;
+        if (!shortSide && !longSide) {
+            (white ? next._whiteKingMoves : next._blackKingMoves) = 1;
+            continue;
+        }
+        if (next.squares[king] != 6 * sign || (shortSide && next.squares[right] != 2 * sign) ||
+            (longSide && next.squares[left] != 2 * sign)) {
+            error = std::string("castling availability '") + castling + "' needs the " + (white ? "white" : "black") +
+                    " king and its rooks on their starting squares";
+            return false;
+        }
+        // The corner rooks are the castling rooks whatever other rooks stand on the board.
+        auto& rooks = white ? next._whiteRooksStart : next._blackRooksStart;
+        rooks = {left, right};
+        if (white) {
+            next._whiteKingStart = king;
+            next.findCastlingSquares(king, left, next._whiteLeftCastleCrossSquares, next._whiteKingLeftCastleTo,
+                                     next._whiteRookLeftCastleTo);
+            next.findCastlingSquares(king, right, next._whiteRightCastleCrossSquares, next._whiteKingRightCastleTo,
+                                     next._whiteRookRightCastleTo);
+            next._whiteLeftRookMoves = longSide ? 0 : 1;
+            next._whiteRightRookMoves = shortSide ? 0 : 1;
+            next._whiteKingMoves = 0;
+            next.whiteHasCastled = false;
+        } else {
+            next._blackKingStart = king;
+            next.findCastlingSquares(king, left, next._blackLeftCastleCrossSquares, next._blackKingLeftCastleTo,
+                                     next._blackRookLeftCastleTo);
+            next.findCastlingSquares(king, right, next._blackRightCastleCrossSquares, next._blackKingRightCastleTo,
+                                     next._blackRookRightCastleTo);
+            next._blackLeftRookMoves = longSide ? 0 : 1;
+            next._blackRightRookMoves = shortSide ? 0 : 1;
+            next._blackKingMoves = 0;
+            next.blackHasCastled = false;
+        }
+    }
+
+    const std::string& enPassant = fields[3];
+    if (enPassant != "-") {
+        // The target is behind a pawn that has just made its double step; it
+        // becomes that step in the history, which is where the rules look.
+        const bool whiteMoved = !next._whiteTurnToMove;
+        const std::string expectedRank = whiteMoved ? "3" : "6";
+        const uint8_t target = next.IndexFromCellName(enPassant);
+        if (enPassant.size() != 2 || enPassant.substr(1) != expectedRank || next.SquareNames[target] != enPassant) {
+            error = "the en passant target must be a square on rank " + expectedRank + ", not '" + enPassant + "'";
+            return false;
+        }
+        const int forward = whiteMoved ? -8 : 8;
+        const auto pawnAt = static_cast<uint8_t>(target + forward);
+        const auto pawnFrom = static_cast<uint8_t>(target - forward);
+        if (next.squares[pawnAt] != (whiteMoved ? 1 : -1) || next.squares[target] != 0 ||
+            next.squares[pawnFrom] != 0) {
+            error = "no pawn can just have passed the en passant target " + enPassant;
+            return false;
+        }
+        next.moves.push_back(std::make_shared<cgSimpleMove>(pawnFrom, pawnAt, 0));
+    }
+
+    next.fenHalfmoveClock = 0;
+    next.fenFullmoveNumber = 1;
+    if (fields.size() >= 5 && !readNumber(fields[4], 0, next.fenHalfmoveClock)) {
+        error = "the halfmove clock must be a number of 0 or more, not '" + fields[4] + "'";
+        return false;
+    }
+    if (fields.size() == 6 && !readNumber(fields[5], 1, next.fenFullmoveNumber)) {
+        error = "the move number must be a number of 1 or more, not '" + fields[5] + "'";
+        return false;
+    }
+    next.fenHistoryLength = next.moves.size();
+    next.moveCount = moveCount;
+    next.revertCount = revertCount;
+    *this = std::move(next);
+    return true;
+}
+
+std::string cgBoard::toFEN() const {
+    std::string fen;
+    for (int row = 0; row < boardHeight; ++row) {
+        int empty = 0;
+        for (int file = 0; file < boardWidth; ++file) {
+            const int8_t code = squares[static_cast<size_t>(row * boardWidth + file)];
+            if (code == 0) {
+                ++empty;
+                continue;
+            }
+            if (empty > 0) fen += std::to_string(empty);
+            empty = 0;
+            fen += letterOfCode(code);
+        }
+        if (empty > 0) fen += std::to_string(empty);
+        if (row + 1 < boardHeight) fen += '/';
+    }
+    fen += _whiteTurnToMove ? " w " : " b ";
+
+    std::string castling;
+    if (castlingAllowed && boardWidth == 8 && boardHeight == 8) {
+        auto right = [this](bool white, bool shortSide) {
+            const auto& rooks = white ? _whiteRooksStart : _blackRooksStart;
+            const size_t which = shortSide ? 1 : 0;
+            const uint8_t corner = white ? (shortSide ? 63 : 56) : (shortSide ? 7 : 0);
+            const uint8_t king = white ? 60 : 4;
+            const int8_t sign = white ? 1 : -1;
+            return (shortSide ? shortCastlingRights(white) : longCastlingRights(white)) && rooks.size() > which &&
+                   rooks[which] == corner && (white ? _whiteKingStart : _blackKingStart) == king &&
+                   squares[king] == 6 * sign && squares[corner] == 2 * sign;
+        };
+        if (right(true, true)) castling += 'K';
+        if (right(true, false)) castling += 'Q';
+        if (right(false, true)) castling += 'k';
+        if (right(false, false)) castling += 'q';
+    }
+    fen += castling.empty() ? "-" : castling;
+
+    std::string enPassant = "-";
+    if (!moves.empty()) {
+        const cgSimpleMove& last = *moves.back();
+        if (last.to < squares.size() && std::abs(squares[last.to]) == 1 &&
+            std::abs(last.from - last.to) == _pawnDoubleMoveDistance) {
+            enPassant = SquareNames[last.from < _halfwaySquare ? last.from + boardWidth : last.from - boardWidth];
+        }
+    }
+    fen += ' ';
+    fen += enPassant;
+
+    int halfmove = fenHalfmoveClock;
+    int fullmove = fenFullmoveNumber;
+    if (moves.size() > fenHistoryLength) {
+        cgBoard replay = duplicate();
+        const size_t later = moves.size() - fenHistoryLength;
+        for (size_t i = 0; i < later; ++i) replay.revert();
+        for (size_t i = fenHistoryLength; i < moves.size(); ++i) {
+            const cgMovePtr record = moves[i]->duplicate();
+            if (record->to >= squares.size() || record->from >= squares.size()) {
+                replay.move(record);
+                continue;
+            }
+            const bool pawnMove = std::abs(replay.squares[record->from]) == 1;
+            const bool blackMoved = !replay.whiteTurnToMove();
+            replay.move(record);
+            halfmove = pawnMove || record->capturedType != 0 ? 0 : halfmove + 1;
+            if (blackMoved) ++fullmove;
+        }
+    }
+    fen += ' ';
+    fen += std::to_string(halfmove);
+    fen += ' ';
+    fen += std::to_string(fullmove);
+    return fen;
+}
+
+}  // namespace chess

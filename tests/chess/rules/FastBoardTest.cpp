@@ -1,0 +1,152 @@
+#include "chess/rules/FastBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "chess/rules/Perft.h"
+#include "chess/rules/cgBoard.h"
+#include "chess/rules/cgCastlingMove.h"
+#include "chess/rules/cgCustomBoardSettings.h"
+#include "chess/rules/cgEnPassantMove.h"
+
+namespace chess {
+namespace {
+
+std::string describe(const FastMove& m) {
+    return std::to_string(m.from) + "-" + std::to_string(m.to) + ":" + std::to_string(m.positionalVal) + "k" +
+           std::to_string(m.kind) + "/" + std::to_string(m.secondFrom) + "/" + std::to_string(m.secondTo) + "c" +
+           std::to_string(m.capturedType) + (m.queened ? "q" : "");
+}
+
+std::string describe(const cgMoveList& list) {
+    std::string text;
+    for (const auto& record : list) text += describe(FastBoard::fromRecord(*record)) + " ";
+    return text;
+}
+
+std::string describe(const std::vector<FastMove>& list, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += describe(list[static_cast<size_t>(i)]) + " ";
+    return text;
+}
+
+// Plays the same random game on both boards and compares every answer the
+// search and the controller can ask for, after every move.
+void compareOverRandomGames(const cgBoard& start, unsigned seed, int games, int plies) {
+    std::mt19937 random(seed);
+    for (int game = 0; game < games; ++game) {
+        cgBoard board = start.duplicate();
+        FastBoard fast(board);
+        std::vector<FastMove> buffer(static_cast<size_t>(fast.listCapacity()));
+        // Some games follow the search's inner nodes (kings may be left en prise and taken).
+        const bool strictGame = game % 2 == 0;
+        for (int ply = 0; ply < plies; ++ply) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " game " + std::to_string(game) + " ply " +
+                         std::to_string(ply) + "\n" + board.boardToNeatString());
+            for (bool side : {true, false}) {
+                const cgMoveList legal = board.findLegalMoves(side);
+                const int count = fast.findLegalMoves(side, buffer.data());
+                ASSERT_EQ(describe(legal), describe(buffer, count));
+                ASSERT_EQ(board.isChecked(side), fast.isChecked(side));
+            }
+            const bool white = board.whiteTurnToMove();
+            const cgMoveList strict = board.findStrictLegalMoves(white);
+            const int strictCount = fast.findStrictLegalMoves(white, buffer.data());
+            ASSERT_EQ(describe(strict), describe(buffer, strictCount));
+            ASSERT_EQ(board.moveCount, fast.moveCount());
+            ASSERT_EQ(board.revertCount, fast.revertCount());
+            ASSERT_EQ(board.Evaluate(), fast.Evaluate());
+
+            cgMoveList choices = strictGame ? strict : board.findLegalMoves(white);
+            if (!strictGame) fast.findLegalMoves(white, buffer.data());
+            if (choices.empty()) break;
+            const size_t pick = random() % choices.size();
+            FastMove chosen = buffer[pick];
+            board.move(choices[pick]);
+            fast.move(chosen);
+            ASSERT_EQ(choices[pick]->capturedType, chosen.capturedType);
+            ASSERT_EQ(choices[pick]->queened, chosen.queened);
+            ASSERT_EQ(std::vector<int8_t>(fast.squares(), fast.squares() + fast.squareCount()), board.squares);
+            ASSERT_EQ(board.whiteTurnToMove(), fast.whiteTurnToMove());
+            if (random() % 5 == 0) {
+                board.revert();
+                fast.revert();
+                ASSERT_EQ(std::vector<int8_t>(fast.squares(), fast.squares() + fast.squareCount()), board.squares);
+                ASSERT_EQ(board.Evaluate(), fast.Evaluate());
+            }
+        }
+    }
+}
+
+TEST(FastBoardTest, SameListsAndStatesAsBoardOverRandomGames) {
+    compareOverRandomGames(cgBoard(), 1, 60, 160);
+    compareOverRandomGames(cgBoard(), 2, 60, 160);
+}
+
+TEST(FastBoardTest, SameListsAndStatesOnOtherBoardSizes) {
+    for (auto [width, height] : {std::pair{10, 8}, {9, 9}, {6, 7}, {8, 6}, {12, 12}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        cgBoard board(*cgCustomBoardSettings::GeneratePlacements_(width, height), static_cast<uint8_t>(width),
+                      static_cast<uint8_t>(height), true);
+        compareOverRandomGames(board, 3, 12, 120);
+    }
+}
+
+TEST(FastBoardTest, RecordsConvertBothWays) {
+    cgCastlingMove castling(60, 62, 30, 63, 61);
+    cgEnPassantMove enPassant(28, 19, 127, 27);
+    cgSimpleMove simple(52, 36, 22);
+    simple.capturedType = -3;
+    simple.queened = true;
+    for (const cgSimpleMove* record : {static_cast<cgSimpleMove*>(&castling), static_cast<cgSimpleMove*>(&enPassant),
+                                       &simple}) {
+        const FastMove fast = FastBoard::fromRecord(*record);
+        const cgMovePtr back = FastBoard::toRecord(fast);
+        EXPECT_EQ(describe(fast), describe(FastBoard::fromRecord(*back)));
+        EXPECT_EQ(typeid(*record), typeid(*back));
+    }
+}
+
+uint64_t publicPerft(cgBoard& board, int depth) {
+    const cgMoveList list = board.findStrictLegalMoves(board.whiteTurnToMove());
+    if (depth == 1) return list.size();
+    uint64_t nodes = 0;
+    for (const auto& m : list) {
+        board.move(m);
+        nodes += publicPerft(board, depth - 1);
+        board.revert();
+    }
+    return nodes;
+}
+
+TEST(FastBoardTest, PerftCountsAndExaminedPositionsMatchPublicApi) {
+    // Castling both ways, en passant, promotions and pins within three plies.
+    cgBoard board;
+    std::string error;
+    ASSERT_TRUE(board.loadFEN("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", error)) << error;
+    FastBoard fast(board);
+    EXPECT_EQ(Perft::strict(fast, 3), publicPerft(board, 3));
+    EXPECT_EQ(fast.moveCount(), board.moveCount);
+    EXPECT_EQ(fast.revertCount(), board.revertCount);
+}
+
+TEST(FastBoardTest, DivideListsEveryRootMoveInListOrder) {
+    cgBoard board;
+    FastBoard fast(board);
+    std::vector<FastMove> roots(static_cast<size_t>(fast.listCapacity()));
+    const int count = fast.findStrictLegalMoves(true, roots.data());
+    const auto divide = Perft::divide(fast, 3);
+    ASSERT_EQ(divide.size(), static_cast<size_t>(count));
+    uint64_t total = 0;
+    for (size_t i = 0; i < divide.size(); ++i) {
+        EXPECT_EQ(divide[i].first.from, roots[i].from);
+        EXPECT_EQ(divide[i].first.to, roots[i].to);
+        total += divide[i].second;
+    }
+    EXPECT_EQ(total, 8902u);
+}
+
+}  // namespace
+}  // namespace chess
