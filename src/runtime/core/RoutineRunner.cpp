@@ -7,7 +7,9 @@
 namespace rt {
 
 RoutineRunner::~RoutineRunner() {
-    for (auto& e : entries_) e.handle.destroy();
+    for (auto& e : entries_) {
+        if (e.handle) e.handle.destroy();
+    }
 }
 
 RoutineId RoutineRunner::start(Routine routine, Component* owner) {
@@ -64,11 +66,14 @@ void RoutineRunner::run() {
 }
 
 void RoutineRunner::sweep() {
-    auto finished = [&](const Entry& e) { return e.stopped || ownerGone(e) || e.handle.done(); };
     for (auto& e : entries_) {
-        if (finished(e)) e.handle.destroy();
+        if (e.stopped || ownerGone(e) || e.handle.done()) {
+            e.handle.destroy();
+            e.handle = {};
+        }
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), finished), entries_.end());
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle; }),
+                   entries_.end());
 }
 
 }  // namespace rt
