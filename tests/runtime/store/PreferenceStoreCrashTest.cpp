@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <poll.h>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -65,31 +66,23 @@ int expectConsistent(const std::string& folder) {
     return generation;
 }
 
-// A moment of the save, seen by watching the folder: the temporary file created,
-// written, closed, or renamed over the old one.
-struct KillPoint {
-    std::uint32_t event;
-    const char* file;
-};
+constexpr std::uint32_t kFolderChanges = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE;
 
-constexpr KillPoint kKillPoints[] = {
-    {IN_CREATE, "preferences.tmp"},
-    {IN_MODIFY, "preferences.tmp"},
-    {IN_CLOSE_WRITE, "preferences.tmp"},
-    {IN_MOVED_TO, "preferences"},
-};
-
-// Blocks until the watched folder has seen `point` `times` times.
-void waitFor(int watch, const KillPoint& point, int times) {
+// Blocks until the folder has seen `count` changes of any file, or the writer died.
+// Counting changes instead of waiting a time puts the kill at every step of a save:
+// creating, writing, closing and renaming files.
+void waitForChanges(int watch, int writerPipe, int count) {
     alignas(inotify_event) char buffer[4096];
     int seen = 0;
-    while (seen < times) {
+    while (seen < count) {
+        pollfd fds[2] = {{watch, POLLIN, 0}, {writerPipe, 0, 0}};
+        if (::poll(fds, 2, -1) < 0) return;
+        if (fds[1].revents & (POLLHUP | POLLERR)) return;
+        if (!(fds[0].revents & POLLIN)) continue;
         ssize_t n = ::read(watch, buffer, sizeof buffer);
         if (n <= 0) return;
-        for (char* p = buffer; p < buffer + n;) {
-            auto* event = reinterpret_cast<inotify_event*>(p);
-            if ((event->mask & point.event) && event->len > 0 && std::string(event->name) == point.file) ++seen;
-            p += sizeof(inotify_event) + event->len;
+        for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
+            ++seen;
         }
     }
 }
@@ -102,12 +95,10 @@ TEST(PreferenceStoreCrashTest, AWriterKilledMidSaveLeavesTheOldOrTheNewFile) {
         ASSERT_TRUE(store.save());
     }
     int lastGeneration = 0;
-    for (int round = 0; round < 16; ++round) {
-        const KillPoint& point = kKillPoints[round % 4];
-        const int times = 1 + round / 4;
+    for (int changes = 1; changes <= 24; ++changes) {
         int watch = ::inotify_init1(IN_CLOEXEC);
         ASSERT_GE(watch, 0);
-        ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO), 0);
+        ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), kFolderChanges), 0);
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
 
@@ -118,7 +109,7 @@ TEST(PreferenceStoreCrashTest, AWriterKilledMidSaveLeavesTheOldOrTheNewFile) {
             writeForever(folder.path(), fds[1]);
         }
         ::close(fds[1]);
-        waitFor(watch, point, times);
+        waitForChanges(watch, fds[0], changes);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
