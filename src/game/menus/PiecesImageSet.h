@@ -1,0 +1,33 @@
+#pragma once
+// One selectable look of the pieces with the sounds the board plays for it;
+// the set is known by its object name.
+#include <vector>
+
+#include "runtime/core/Component.h"
+
+namespace rt {
+class AudioClip;
+class Sprite;
+}
+
+namespace game {
+
+class PiecesImageSet : public rt::Component {
+public:
+    const rt::AudioClip* moveSound = nullptr;
+    const rt::AudioClip* checkSound = nullptr;
+    const rt::AudioClip* winSound = nullptr;
+    const rt::AudioClip* loseSound = nullptr;
+    const rt::AudioClip* pickPieceSound = nullptr;
+    const rt::AudioClip* dropPieceSound = nullptr;
+    const rt::AudioClip* computerDoneMovingSound = nullptr;
+    const rt::AudioClip* computerDoneThinkingSound = nullptr;
+    const rt::AudioClip* attackSound = nullptr;
+    // 0 black king, 1 black queen, 2 black bishop, 3 black knight, 4 black rook, 5 black pawn,
+    // 6 white pawn, 7 white rook, 8 white knight, 9 white bishop, 10 white queen, 11 white king.
+    std::vector<const rt::Sprite*> sprites;
+    float scaling = 1;
+    float yOffset = 0;
+};
+
+}  // namespace game
