@@ -5,7 +5,7 @@
 #include "runtime/core/Component.h"
 
 namespace rt {
-class Sprite;
+struct Sprite;
 }
 
 namespace game {

@@ -7,7 +7,7 @@
 
 namespace rt {
 class AudioClip;
-class Sprite;
+struct Sprite;
 }
 
 namespace game {

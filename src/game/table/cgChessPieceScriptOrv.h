@@ -8,7 +8,7 @@
 #include "runtime/core/Vec3.h"
 
 namespace rt {
-class Sprite;
+struct Sprite;
 }
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/table/cgSquareScript.h"
 
 namespace rt {
-class Sprite;
+struct Sprite;
 }
 
 namespace game {
