@@ -148,9 +148,10 @@ std::string cgNotation::getLogFriendlyNotation() const {
             ++i;
             continue;
         }
-        if (i >= 1 && text[i - 1] == ' ') text.insert(i - 1, "\n");
-        if (i >= 3 && text[i - 2] == ' ') text.insert(i - 2, "\n");
-        if (i >= 4 && text[i - 3] == ' ') text.insert(i - 3, "\n");
+        auto breakAt = [&text](size_t at) { text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), '\n'); };
+        if (i >= 1 && text[i - 1] == ' ') breakAt(i - 1);
+        if (i >= 3 && text[i - 2] == ' ') breakAt(i - 2);
+        if (i >= 4 && text[i - 3] == ' ') breakAt(i - 3);
         i += 3;
     }
     return text;
