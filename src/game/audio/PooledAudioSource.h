@@ -12,17 +12,19 @@ class AudioSource;
 
 namespace game {
 
+using AudioClipRef = std::shared_ptr<const rt::AudioClip>;
+
 class PooledAudioSource : public rt::Component {
 public:
     PooledAudioSource();
     ~PooledAudioSource() override;
 
     void Init();
-    void Play(const rt::AudioClip* audioClipToPlay);
-    void Play(const rt::AudioClip* audioClipToPlay, float volume);
+    void Play(const AudioClipRef& audioClipToPlay);
+    void Play(const AudioClipRef& audioClipToPlay, float volume);
     // Keeps the player's volume and pitch as they are.
-    void PlayOnly(const rt::AudioClip* audioClipToPlay);
-    void Loop(const rt::AudioClip* audioClipToPlay, float volume);
+    void PlayOnly(const AudioClipRef& audioClipToPlay);
+    void Loop(const AudioClipRef& audioClipToPlay, float volume);
     void Pause(bool shouldPause);
     bool IsLooping() const;
     void Stop();
@@ -35,7 +37,7 @@ public:
     void awake() override;
 
 private:
-    void startOnce(const rt::AudioClip* clip);
+    void startOnce(const AudioClipRef& clip);
 
     std::unique_ptr<rt::AudioSource> ownSource_;
 };

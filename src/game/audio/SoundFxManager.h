@@ -26,12 +26,12 @@ public:
     static SoundFxManager* GetInstance();
 
     // --- One-shot sounds on a pooled player; nothing while sound is off or without a clip ---
-    void Play(const rt::AudioClip* audioClipToPlay);
-    void Play(const rt::AudioClip* audioClipToPlay, float volume);
+    void Play(const AudioClipRef& audioClipToPlay);
+    void Play(const AudioClipRef& audioClipToPlay, float volume);
     // A volume of -1 means globalVolume.
-    void Play(const rt::AudioClip* clip, float volume, float pitch);
+    void Play(const AudioClipRef& clip, float volume, float pitch);
     // Pitch 1.65 - r, r uniform in [0, 0.75], when asked; else 1.
-    void PlayRandomPitch(const rt::AudioClip* clip, bool shouldRandomizePitch, float volume);
+    void PlayRandomPitch(const AudioClipRef& clip, bool shouldRandomizePitch, float volume);
     void PlayClickSound();
 
     // --- Players outside the pool ---
@@ -40,13 +40,13 @@ public:
     void Loop(rt::AudioSource* audioSource, float volume);
 
     // --- Loops on a pooled player; the caller stops the returned player ---
-    PooledAudioSource* Loop(const rt::AudioClip* audioClipToPlay);
-    PooledAudioSource* Loop(const rt::AudioClip* audioClipToPlay, float volume);
+    PooledAudioSource* Loop(const AudioClipRef& audioClipToPlay);
+    PooledAudioSource* Loop(const AudioClipRef& audioClipToPlay, float volume);
 
     void StopAllSounds();
-    void FadeOut(const rt::AudioClip* audioClip);
-    bool IsPlaying(const rt::AudioClip* audioClip) const;
-    PooledAudioSource* GetAudioSourcePlaying(const rt::AudioClip* audioClip) const;
+    void FadeOut(const AudioClipRef& audioClip);
+    bool IsPlaying(const AudioClipRef& audioClip) const;
+    PooledAudioSource* GetAudioSourcePlaying(const AudioClipRef& audioClip) const;
 
     void SetGlobalVolume(float volume);
     void OnSoundVolumeChanged(int percent);
@@ -57,19 +57,19 @@ public:
     void PlayMusic();
 
     // --- Clips the scene may assign ---
-    const rt::AudioClip* popupOpenSound = nullptr;
-    const rt::AudioClip* joystickNavSound = nullptr;
-    const rt::AudioClip* buttonClickSound = nullptr;
-    const rt::AudioClip* startLevelSound = nullptr;
-    const rt::AudioClip* levelClearSound = nullptr;
-    const rt::AudioClip* levelFailSound = nullptr;
-    const rt::AudioClip* menuSlidingSound = nullptr;
-    const rt::AudioClip* newHighScoreSound = nullptr;
-    const rt::AudioClip* wallCollisionSound = nullptr;
-    const rt::AudioClip* perfectScoreSound = nullptr;
-    const rt::AudioClip* perfectScoreSound2 = nullptr;
-    const rt::AudioClip* perfectScoreSound3 = nullptr;
-    const rt::AudioClip* scoreSound = nullptr;
+    AudioClipRef popupOpenSound;
+    AudioClipRef joystickNavSound;
+    AudioClipRef buttonClickSound;
+    AudioClipRef startLevelSound;
+    AudioClipRef levelClearSound;
+    AudioClipRef levelFailSound;
+    AudioClipRef menuSlidingSound;
+    AudioClipRef newHighScoreSound;
+    AudioClipRef wallCollisionSound;
+    AudioClipRef perfectScoreSound;
+    AudioClipRef perfectScoreSound2;
+    AudioClipRef perfectScoreSound3;
+    AudioClipRef scoreSound;
 
     float globalVolume = 1;
     // The scene may supply the pool; otherwise kPoolSize players are made at creation.
