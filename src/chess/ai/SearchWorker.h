@@ -1,0 +1,38 @@
+#pragma once
+// Alpha-beta below one root move, on its own FastBoard: make and unmake on one
+// board, each ply's moves in a buffer of its own, nothing allocated per node.
+// One worker per thread; workers built from the same board are independent.
+#include <cstdint>
+#include <vector>
+
+#include "chess/rules/FastBoard.h"
+#include "chess/rules/FastMove.h"
+
+namespace chess {
+
+class cgBoard;
+
+class SearchWorker {
+public:
+    explicit SearchWorker(const cgBoard& board);
+
+    // Plays `node`, scores it `depth` plies deep (White maximises) and takes it
+    // back; writes capturedType and queened into `node` as the board does.
+    int alfaBeta(FastMove& node, int depth, int alpha, int beta, bool maximizing);
+
+    // Moves made and taken back on this worker's board so far.
+    int32_t movesMade() const { return _board.moveCount() - _startMoveCount; }
+    int32_t movesReverted() const { return _board.revertCount() - _startRevertCount; }
+
+private:
+    int search(FastMove& node, int depth, int alpha, int beta, bool maximizing);
+    FastMove* plyBuffer(int depth) { return _buffers.data() + static_cast<size_t>(depth - 1) * _capacity; }
+
+    FastBoard _board;
+    int32_t _startMoveCount;
+    int32_t _startRevertCount;
+    size_t _capacity;
+    std::vector<FastMove> _buffers;  // one run of _capacity moves per remaining depth
+};
+
+}  // namespace chess
