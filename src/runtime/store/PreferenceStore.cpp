@@ -24,8 +24,8 @@ const T* find(const PreferenceMap& values, std::string_view key) {
 }  // namespace
 
 PreferenceStore& PreferenceStore::instance() {
-    static PreferenceStore store(defaultFolder());
-    return store;
+    static PreferenceStore* store = new PreferenceStore(defaultFolder());
+    return *store;
 }
 
 std::string PreferenceStore::defaultFolder() {
@@ -54,6 +54,8 @@ PreferenceStore::PreferenceStore(std::string folder) {
     path_ = folder + std::string(kFileName);
     load();
 }
+
+PreferenceStore::~PreferenceStore() { save(); }
 
 std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t defaultValue) const {
     const auto* value = find<std::int32_t>(values_, key);

@@ -17,7 +17,8 @@ public:
     static constexpr std::string_view kFileName = "preferences";
     static constexpr double kSaveDelaySeconds = 1.0;
 
-    // The process-wide store, opened on first use in defaultFolder().
+    // The process-wide store, opened on first use in defaultFolder(). It is never
+    // destroyed (it may be needed until the very end); onQuit saves it.
     static PreferenceStore& instance();
     // $CHESS_DATA_DIR when set, else SDL's per-user folder for this game;
     // empty when neither can be had.
@@ -27,6 +28,7 @@ public:
     // folder keeps the values in memory only. A file that cannot be read is
     // logged once, moved aside to "preferences.corrupt-<n>", and the store starts empty.
     explicit PreferenceStore(std::string folder);
+    ~PreferenceStore();  // saves what is not saved yet
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 

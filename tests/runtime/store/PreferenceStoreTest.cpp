@@ -121,11 +121,17 @@ TEST_F(PreferenceStoreTest, DeleteAllIsPersistedAndTheNextRunReadsDefaults) {
     EXPECT_EQ(reopened.getString("GDPR_npa", "-1"), "-1");
 }
 
-TEST_F(PreferenceStoreTest, UnsavedChangesAreNotOnDisk) {
+TEST_F(PreferenceStoreTest, ClosingAStoreSavesItsChanges) {
     {
         PreferenceStore store(folder.path());
         store.setInt("adcs", 3);
+        EXPECT_FALSE(std::filesystem::exists(prefsFile()));
     }
+    EXPECT_EQ(PreferenceStore(folder.path()).getInt("adcs"), 3);
+}
+
+TEST_F(PreferenceStoreTest, OpeningAndClosingWithoutChangesWritesNothing) {
+    { PreferenceStore store(folder.path()); }
     EXPECT_FALSE(std::filesystem::exists(prefsFile()));
 }
 
