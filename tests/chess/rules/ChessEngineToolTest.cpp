@@ -1,0 +1,103 @@
+// Drives the real chess-engine program through its standard input.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+std::string run(const std::string& commands) {
+    char inputPath[] = "/tmp/chess-engine-input-XXXXXX";
+    const int fd = mkstemp(inputPath);
+    EXPECT_GE(fd, 0);
+    close(fd);
+    std::ofstream(inputPath) << commands;
+    const std::string command = std::string(CHESS_ENGINE_PATH) + " < " + inputPath;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    std::remove(inputPath);
+    return output;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) result.push_back(line);
+    return result;
+}
+
+TEST(ChessEngineToolTest, PerftFromTheStartPosition) {
+    const auto out = lines(run("position startpos\ngo perft 3\nquit\n"));
+    ASSERT_EQ(out.size(), 22u);
+    EXPECT_EQ(out[0], "b1c3: 440");
+    EXPECT_EQ(out[20], "");
+    EXPECT_EQ(out[21], "Nodes searched: 8902");
+}
+
+TEST(ChessEngineToolTest, MoveListsMarkCastlingEnPassantAndThePlaceholder) {
+    const auto out = lines(run(
+        "position fen r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1\nstrict\n"
+        "position fen k7/8/1Q6/8/8/8/8/4K3 b - - 0 1\nmoves\nstrict\nisready\n"));
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0].rfind("e5d6:127e ", 0), 0u);
+    EXPECT_NE(out[0].find(" e1c1:30c"), std::string::npos);
+    EXPECT_NE(out[0].find(" e1g1:30c"), std::string::npos);
+    EXPECT_EQ(out[1], "none:0");
+    EXPECT_EQ(out[2], "");
+    EXPECT_EQ(out[3], "readyok");
+}
+
+TEST(ChessEngineToolTest, NotationAndDiagramOfTheMovesPlayed) {
+    const auto out = lines(run("position startpos moves e2e4 e7e5 g1f3\nnotation\nd\n"));
+    ASSERT_EQ(out.size(), 11u);
+    EXPECT_EQ(out[0], "1. e4 e5 2. Nf3");
+    EXPECT_EQ(out[1], " [-2]  [-3]  [-4]  [-5]  [-6]  [-4]  [-3]  [-2] ");
+    EXPECT_EQ(out[10], "Fen: rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2");
+}
+
+TEST(ChessEngineToolTest, PromotionsTakeAnOptionalQueenLetter) {
+    const auto out = lines(run(
+        "position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1\ngo perft 1\n"
+        "position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1 moves a7a8q\nd\n"
+        "position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1 moves a7a8\nd\n"));
+    EXPECT_EQ(out[0], "a7a8q: 1");
+    EXPECT_EQ(out.back(), "Fen: Q3k3/8/8/8/8/8/8/4K3 b - - 0 1");
+    EXPECT_EQ(out[out.size() - 11], "Fen: Q3k3/8/8/8/8/8/8/4K3 b - - 0 1");
+}
+
+TEST(ChessEngineToolTest, BadCommandsAnswerOneErrorLineAndChangeNothing) {
+    const char* const bad[] = {
+        "position startpos moves e2e4 e7e5 e1e3",
+        "position startpos moves e2e9",
+        "position startpos moves e2e4q",
+        "position startpos junk",
+        "position fen 8/8/8 w - - 0 1",
+        "position",
+        "go perft",
+        "go perft 0",
+        "go perft two",
+        "go depth 3",
+        "flip",
+    };
+    for (const char* command : bad) {
+        SCOPED_TRACE(command);
+        const auto out = lines(run(std::string("position startpos moves d2d4\n") + command + "\nd\n"));
+        ASSERT_EQ(out.size(), 11u);
+        EXPECT_EQ(out[0].rfind("error: ", 0), 0u);
+        EXPECT_EQ(out[10], "Fen: rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1");
+    }
+}
+
+TEST(ChessEngineToolTest, QuitStopsReading) {
+    EXPECT_EQ(run("isready\nquit\nisready\n"), "readyok\n");
+}
+
+}  // namespace
