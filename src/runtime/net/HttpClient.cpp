@@ -44,6 +44,17 @@ HttpResponse networkFailure(std::string error) {
 
 CURLM* asMulti(void* multi) { return static_cast<CURLM*>(multi); }
 
+constexpr double kMaxTimeoutSeconds = 24 * 60 * 60;
+
+// A line break in a header would start another header or the body.
+bool validHeaders(const HttpRequest& request) {
+    return std::ranges::all_of(request.headers, [](const auto& header) {
+        const auto& [name, value] = header;
+        return !name.empty() && name.find_first_of(":\r\n") == std::string::npos &&
+               value.find_first_of("\r\n") == std::string::npos;
+    });
+}
+
 bool configure(Transfer& transfer, const UrlVerdict& verdict) {
     const HttpRequest& request = transfer.call->request();
     CURL* easy = transfer.easy;
@@ -52,7 +63,7 @@ bool configure(Transfer& transfer, const UrlVerdict& verdict) {
         if (!grown) return false;
         transfer.headers = grown;
     }
-    const long timeoutMs = std::max(1L, std::lround(request.timeoutSeconds * 1000.0));
+    const long timeoutMs = std::max(1L, std::lround(std::min(request.timeoutSeconds, kMaxTimeoutSeconds) * 1000.0));
     bool ok = true;
     auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
     set(CURLOPT_URL, verdict.url.c_str());
@@ -121,6 +132,8 @@ std::shared_ptr<HttpCall> HttpClient::get(HttpRequest request, HttpCall::Callbac
         call->response_ = networkFailure(verdict.reason);
     } else if (!(r.timeoutSeconds > 0.0)) {
         call->response_ = networkFailure("the timeout must be more than 0 seconds");
+    } else if (!validHeaders(r)) {
+        call->response_ = networkFailure("a request header has an empty name, a colon in its name or a line break");
     } else if (!multi_) {
         call->response_ = networkFailure("HTTP is not available");
     } else {

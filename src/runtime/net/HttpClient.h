@@ -28,7 +28,9 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Starts a GET. onDone runs on the main loop, inside deliverCompleted, once
-    // the call is done; a refused address completes there too, with a network error.
+    // the call is done. A refused address, a timeout that is not positive or a
+    // header with a line break is not sent; the call completes there too, with a
+    // network error that says why.
     std::shared_ptr<HttpCall> get(HttpRequest request, HttpCall::Callback onDone = {});
 
     // Main loop, once per frame: marks finished calls done and runs their callbacks,

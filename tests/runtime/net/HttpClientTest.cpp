@@ -143,12 +143,31 @@ TEST(HttpClientTest, ARedirectMayNotLeaveForPlainHttpElsewhere) {
     EXPECT_THAT(call->response().error, Not(HasSubstr("timed out")));
 }
 
-TEST(HttpClientTest, ATimeoutOfZeroIsRefused) {
+TEST(HttpClientTest, BadRequestsAreRefusedWithAReason) {
+    struct BadRequest {
+        const char* what;
+        HttpRequest request;
+        const char* reason;
+    };
+    HttpRequest noTimeout = requestFor("http://127.0.0.1:9/", 0.0);
+    HttpRequest injected = requestFor("http://127.0.0.1:9/");
+    injected.headers = {{"User-Agent", "Chess/0.1\r\nX-Injected: 1"}};
+    HttpRequest badName = requestFor("http://127.0.0.1:9/");
+    badName.headers = {{"Accept: */*", "x"}};
+    const BadRequest cases[] = {
+        {"zero timeout", noTimeout, "timeout"},
+        {"line break in a value", injected, "header"},
+        {"colon in a name", badName, "header"},
+    };
     HttpClient client;
-    auto call = client.get(requestFor("http://127.0.0.1:9/", 0.0));
-    client.deliverCompleted();
-    ASSERT_TRUE(call->done());
-    EXPECT_THAT(call->response().error, HasSubstr("timeout"));
+    for (const BadRequest& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto call = client.get(c.request);
+        client.deliverCompleted();
+        ASSERT_TRUE(call->done());
+        EXPECT_TRUE(call->response().networkError);
+        EXPECT_THAT(call->response().error, HasSubstr(c.reason));
+    }
 }
 
 TEST(HttpClientTest, ASlowCallDoesNotHoldUpAFastOne) {
