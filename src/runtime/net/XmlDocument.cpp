@@ -1,5 +1,7 @@
 #include "runtime/net/XmlDocument.h"
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
