@@ -33,7 +33,14 @@ void addGloss(Canvas& canvas, const Path& part, const PieceStyle& style) {
 }  // namespace
 
 Pixmap PiecePainter::paint(const PieceDrawing& drawing, const PieceStyle& style, int size) {
-    Canvas canvas(size, size, Affine::scaling(size / 100.0f, size / 100.0f));
+    // Drawings reach from y = 2.5 to the base line at 92 and their outlines a little
+    // beyond; slightly reduced and centred on that span, no outline touches the sprite's edge.
+    const float reduce = 0.95f, spanMiddle = 47.8f;
+    Affine toSprite = Affine::translation(-50, -spanMiddle)
+                          .then(Affine::scaling(reduce, reduce))
+                          .then(Affine::translation(50, 50))
+                          .then(Affine::scaling(size / 100.0f, size / 100.0f));
+    Canvas canvas(size, size, toSprite);
     // The edge goes down first, so that later fills hide it everywhere but around the silhouette.
     if (style.edgeWidth > 0)
         for (const Path& part : drawing.parts)
