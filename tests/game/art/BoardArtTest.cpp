@@ -22,6 +22,15 @@ BoardArt numbered(size_t count) {
     return art;
 }
 
+void expectTilesVaryButMatch(const std::string& name, const std::vector<Pixmap>& tiles) {
+    SCOPED_TRACE(name);
+    for (size_t i = 0; i < 64; ++i)
+        for (size_t j = i + 1; j < 64; ++j) EXPECT_NE(tiles[i].rgba, tiles[j].rgba) << i << " " << j;
+    // Tile 0 (row 1, column 1) is dark, tile 1 light; every other tile is close to its colour's.
+    double dark = meanLuma(tiles[0]), light = meanLuma(tiles[1]);
+    for (size_t i = 0; i < 64; ++i) EXPECT_NEAR(meanLuma(tiles[i]), (i / 8 + i % 8) % 2 == 0 ? dark : light, 0.08) << i;
+}
+
 struct SquareCase {
     size_t sprites;
     int row, col;
@@ -62,16 +71,11 @@ TEST_P(BoardSetTest, EvenSquaresAreDarkAndOddSquaresLight) {
         }
 }
 
-TEST_P(BoardSetTest, TiledSetsCutEachSquareAfreshButAlike) {
-    const auto& tiles = set().sprites;
-    if (tiles.size() != 64) GTEST_SKIP() << "two colours";
-    for (size_t i = 0; i < 64; ++i)
-        for (size_t j = i + 2; j < 64; j += 2) EXPECT_NE(tiles[i].rgba, tiles[j].rgba) << i << " " << j;
-    double first = meanLuma(tiles[0]);
-    for (size_t i = 0; i < 64; i += 2)
-        if ((i / 8 + i % 8) % 2 == 0) {
-            EXPECT_NEAR(meanLuma(tiles[i]), first, 0.08) << i;
-        }
+TEST(TiledBoardSetTest, EachSquareIsItsOwnCutOfTheMaterialButAlike) {
+    for (const std::string& name : ArtCatalogue::boardSetNames()) {
+        const auto& tiles = ArtCatalogue::shared().boardSet(name)->sprites;
+        if (tiles.size() == 64) expectTilesVaryButMatch(name, tiles);
+    }
 }
 
 TEST_P(BoardSetTest, FrameSurroundsTheSquaresAndLeavesThemClear) {

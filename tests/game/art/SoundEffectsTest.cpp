@@ -36,33 +36,34 @@ std::vector<NamedClip> everyClip() {
     return clips;
 }
 
-class ClipTest : public testing::TestWithParam<NamedClip> {};
-
-TEST_P(ClipTest, IsShortAudibleAndUnclipped) {
-    const Sound& s = *GetParam().sound;
-    EXPECT_EQ(s.sampleRate, 44100);
-    EXPECT_GT(s.seconds(), 0.03f);
-    EXPECT_LT(s.seconds(), 1.0f);
-    int peak = test::peakOf(s);
-    EXPECT_GT(peak, 0.2 * 32767);
-    EXPECT_LT(peak, 0.9 * 32767);  // headroom: overlapping sounds in the mixer stay clean
-    EXPECT_GT(test::rmsOf(s), 0.02 * 32767);
+TEST(SoundEffectsTest, EveryClipIsShortAudibleAndUnclipped) {
+    for (const NamedClip& clip : everyClip()) {
+        SCOPED_TRACE(clip.name);
+        const Sound& s = *clip.sound;
+        EXPECT_EQ(s.sampleRate, 44100);
+        EXPECT_GT(s.seconds(), 0.03f);
+        EXPECT_LT(s.seconds(), 1.0f);
+        int peak = test::peakOf(s);
+        EXPECT_GT(peak, 0.2 * 32767);
+        EXPECT_LT(peak, 0.9 * 32767);  // headroom: overlapping sounds in the mixer stay clean
+        EXPECT_GT(test::rmsOf(s), 0.02 * 32767);
+    }
 }
 
-TEST_P(ClipTest, StartsAndEndsAtSilenceWithoutAClick) {
-    const Sound& s = *GetParam().sound;
-    ASSERT_GT(s.samples.size(), 200u);
-    EXPECT_LE(std::abs(s.samples.front()), 16);
-    EXPECT_LE(std::abs(s.samples.back()), 16);
-    // The first and last millisecond only ramp: nothing there jumps near the clip's peak.
-    int peak = test::peakOf(s), edge = 0;
-    for (size_t i = 0; i < 44; ++i)
-        edge = std::max({edge, std::abs(s.samples[i]), std::abs(s.samples[s.samples.size() - 1 - i])});
-    EXPECT_LT(edge, peak / 2);
+TEST(SoundEffectsTest, EveryClipStartsAndEndsAtSilenceWithoutAClick) {
+    for (const NamedClip& clip : everyClip()) {
+        SCOPED_TRACE(clip.name);
+        const Sound& s = *clip.sound;
+        ASSERT_GT(s.samples.size(), 200u);
+        EXPECT_LE(std::abs(s.samples.front()), 16);
+        EXPECT_LE(std::abs(s.samples.back()), 16);
+        // The first and last millisecond only ramp: nothing there jumps near the clip's peak.
+        int peak = test::peakOf(s), edge = 0;
+        for (size_t i = 0; i < 44; ++i)
+            edge = std::max({edge, std::abs(s.samples[i]), std::abs(s.samples[s.samples.size() - 1 - i])});
+        EXPECT_LT(edge, peak / 2);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Clips, ClipTest, testing::ValuesIn(everyClip()),
-                         [](const auto& info) { return info.param.name; });
 
 TEST(SoundEffectsTest, TheSameTimbreGivesTheSameClips) {
     SoundPalette palette{600, {{1, 1, 30}}, 2000, 0.5f, {{1, 1, 2}}};
