@@ -219,28 +219,34 @@ void FastBoard::updateEnPassant() {
 }
 
 // The enemy side's pseudo-legal moves are not listed: each one is applied at
-// once to the check, pin, castling and king-safety bookkeeping.
+// once to the check, pin, castling and king-safety bookkeeping. Only moves
+// that can matter are looked at: pawns never count for king safety, and their
+// quiet moves only while a castling candidate watches its crossing squares.
 struct FastBoard::EnemySink {
     FastBoard& board;
     bool asWhite;
+    bool pawn;
+    bool watchCrossing;
 
-    void quiet(uint8_t from, uint8_t to, int8_t) { board.onEnemyMove(asWhite, from, to, nullptr); }
-    void capture(uint8_t from, uint8_t to, int8_t, const int16_t* rayStart) {
-        board.onEnemyMove(asWhite, from, to, rayStart);
+    void quiet(uint8_t, uint8_t to, int8_t) {
+        if (!pawn) board._nonPawnTarget[to] = board._stamp;
+        if (watchCrossing) board.onCrossingTarget(asWhite, to);
     }
-    void enPassant(uint8_t from, uint8_t to, uint8_t) { board.onEnemyMove(asWhite, from, to, nullptr); }
+    void capture(uint8_t from, uint8_t to, int8_t target, const int16_t* rayStart) {
+        if (!pawn) board._nonPawnTarget[to] = board._stamp;
+        if (target == 6 || target == -6) {
+            if (board._checks++ == 0) board._firstCheck = Check{from, to, rayStart};
+            board._shortCandidate = board._longCandidate = false;
+        } else if (rayStart != nullptr) {
+            board.applyPin(asWhite, from, to, rayStart);
+        }
+    }
+    void enPassant(uint8_t, uint8_t to, uint8_t) {
+        if (watchCrossing) board.onCrossingTarget(asWhite, to);
+    }
 };
 
-void FastBoard::onEnemyMove(bool asWhite, uint8_t from, uint8_t to, const int16_t* rayStart) {
-    const int8_t attacker = _squares[from];
-    const int8_t target = _squares[to];
-    if (std::abs(attacker) != 1) _nonPawnTarget[to] = _stamp;
-    if (std::abs(target) == 6) {
-        if (_checks++ == 0) _firstCheck = Check{from, to, rayStart};
-        _shortCandidate = _longCandidate = false;
-        return;
-    }
-    if (target != 0 && rayStart != nullptr) applyPin(asWhite, from, to, rayStart);
+void FastBoard::onCrossingTarget(bool asWhite, uint8_t to) {
     const int side = asWhite ? 1 : 0;
     if (_shortCandidate &&
         std::find(_rightCross[side].begin(), _rightCross[side].end(), to) != _rightCross[side].end()) {
@@ -249,6 +255,20 @@ void FastBoard::onEnemyMove(bool asWhite, uint8_t from, uint8_t to, const int16_
     if (_longCandidate &&
         std::find(_leftCross[side].begin(), _leftCross[side].end(), to) != _leftCross[side].end()) {
         _longCandidate = false;
+    }
+}
+
+// An enemy pawn, when no castling candidate watches: only a capture of the king matters.
+void FastBoard::pawnChecks(int8_t pawn, uint8_t from) {
+    const int slot = MoveTables::slotFor(pawn);
+    const int16_t* entry = _tables->entries(slot, from);
+    const int length = _tables->length(slot, from);
+    int i = 0;
+    while (entry[i] != -2) ++i;
+    for (++i; i < length; ++i) {
+        const auto to = static_cast<uint8_t>(entry[i]);
+        const int8_t t = _squares[to];
+        if ((t == 6 || t == -6) && !sameColour(t, pawn) && _checks++ == 0) _firstCheck = Check{from, to, nullptr};
     }
 }
 
@@ -282,7 +302,9 @@ bool FastBoard::keepOwnMove(const FastMove& m) const {
     return true;
 }
 
-int FastBoard::findLegalMoves(bool asWhite, FastMove* out) {
+int FastBoard::findLegalMoves(bool asWhite, FastMove* out) { return generate(asWhite, out, true); }
+
+int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
     updateEnPassant();
     if (++_stamp == 0) {
         std::fill(_nonPawnTarget.begin(), _nonPawnTarget.end(), 0);
@@ -309,22 +331,30 @@ int FastBoard::findLegalMoves(bool asWhite, FastMove* out) {
                      allEmpty(_leftCross[side]);
 
     const int n = squareCount();
-    EnemySink enemy{*this, asWhite};
+    const bool watchCrossing = _shortCandidate || _longCandidate;
+    EnemySink enemy{*this, asWhite, false, watchCrossing};
+    ListSink own{out, 0};
     for (int i = 0; i < n; ++i) {
         const int8_t piece = _squares[i];
-        if (piece != 0 && (piece > 0) != asWhite) walkSet(piece, static_cast<uint8_t>(i), enemy);
+        if (piece == 0) continue;
+        const auto from = static_cast<uint8_t>(i);
+        if ((piece > 0) == asWhite) {
+            walkSet(piece, from, own);
+        } else if (piece != 1 && piece != -1) {
+            enemy.pawn = false;
+            walkSet(piece, from, enemy);
+        } else if (watchCrossing) {
+            enemy.pawn = true;
+            walkSet(piece, from, enemy);
+        } else {
+            pawnChecks(piece, from);
+        }
     }
     if (_checks == 1) {
         _blockSquare[_firstCheck.from] = _stamp;
         if (_firstCheck.ray != nullptr) {
             for (const int16_t* p = _firstCheck.ray; *p != _firstCheck.to; ++p) _blockSquare[*p] = _stamp;
         }
-    }
-
-    ListSink own{out, 0};
-    for (int i = 0; i < n; ++i) {
-        const int8_t piece = _squares[i];
-        if (piece != 0 && (piece > 0) == asWhite) walkSet(piece, static_cast<uint8_t>(i), own);
     }
     if (_longCandidate) {
         out[own.count++] = FastMove{_kingStart[side], _kingLeftTo[side], cgValueModifiers::AlphaBeta_Weight_LongCastle,
@@ -337,34 +367,69 @@ int FastBoard::findLegalMoves(bool asWhite, FastMove* out) {
     }
 
     int count = 0;
-    for (int i = 0; i < own.count; ++i) {
-        if (keepOwnMove(out[i])) out[count++] = out[i];
+    if (_checks == 0 && _pins.empty()) {
+        for (int i = 0; i < own.count; ++i) {
+            const FastMove& m = out[i];
+            const bool unsafeKingMove = _nonPawnTarget[m.to] == _stamp && std::abs(_squares[m.from]) == 6;
+            if (!unsafeKingMove) out[count++] = m;
+        }
+    } else {
+        for (int i = 0; i < own.count; ++i) {
+            if (keepOwnMove(out[i])) out[count++] = out[i];
+        }
     }
     if (count == 0) {
         out[0] = FastMove{_illegalCellIndex, _illegalCellIndex, 0};
         return 1;
     }
-    sortByWeight(out, count);
+    if (ordered) sortByWeight(out, count);
     return count;
 }
 
 // --- Legality
 
+// Whether a piece of `side` has a pseudo-legal move onto `target` (which holds
+// a piece of the other side). Looked up from the target: every move set is
+// symmetric (a piece on a reaches b exactly when the same kind on b reaches a,
+// through the same squares), and for pawns the other colour's capture targets
+// are the squares a pawn would capture from.
 bool FastBoard::attacks(bool side, uint8_t target) const {
-    struct HitSink {
-        uint8_t target;
-        bool hit = false;
-        void quiet(uint8_t, uint8_t, int8_t) {}
-        void capture(uint8_t, uint8_t to, int8_t, const int16_t*) { hit |= to == target; }
-        void enPassant(uint8_t, uint8_t, uint8_t) {}
+    const int8_t sign = side ? 1 : -1;
+    const int8_t* sq = _squares.data();
+    auto any = [&](int slot, int8_t code) {
+        const int16_t* entry = _tables->entries(slot, target);
+        const int length = _tables->length(slot, target);
+        for (int i = 0; i < length; ++i) {
+            if (sq[static_cast<uint8_t>(entry[i])] == code) return true;
+        }
+        return false;
     };
-    HitSink sink{target};
-    const int n = squareCount();
-    for (int i = 0; i < n && !sink.hit; ++i) {
-        const int8_t piece = _squares[i];
-        if (piece != 0 && (piece > 0) == side) walkSet(piece, static_cast<uint8_t>(i), sink);
+    if (any(3, static_cast<int8_t>(3 * sign)) || any(6, static_cast<int8_t>(6 * sign))) return true;
+    {
+        const int slot = side ? 0 : 1;  // the other colour's pawn set from the target
+        const int16_t* entry = _tables->entries(slot, target);
+        const int length = _tables->length(slot, target);
+        int i = 0;
+        while (entry[i] != -2) ++i;
+        for (++i; i < length; ++i) {
+            if (sq[static_cast<uint8_t>(entry[i])] == sign) return true;
+        }
     }
-    return sink.hit;
+    auto slides = [&](int slot, int8_t kind) {
+        const int16_t* entry = _tables->entries(slot, target);
+        const int length = _tables->length(slot, target);
+        const auto queen = static_cast<int8_t>(5 * sign);
+        const auto piece = static_cast<int8_t>(kind * sign);
+        for (int i = 0; i < length; ++i) {
+            if (entry[i] == -1) continue;
+            const int8_t t = sq[static_cast<uint8_t>(entry[i])];
+            if (t == 0) continue;
+            if (t == piece || t == queen) return true;
+            while (entry[i + 1] != -1) ++i;
+        }
+        return false;
+    };
+    return slides(2, 2) || slides(4, 4);
 }
 
 bool FastBoard::verifyLegality(FastMove& testMove) {
@@ -395,7 +460,7 @@ int FastBoard::findStrictLegalMoves(bool asWhite, FastMove* out) {
 }
 
 int FastBoard::countStrictLegalMoves(bool asWhite) {
-    const int count = findLegalMoves(asWhite, _scratch.data());
+    const int count = generate(asWhite, _scratch.data(), false);
     int legal = 0;
     for (int i = 0; i < count; ++i) legal += verifyLegality(_scratch[i]) ? 1 : 0;
     return legal;

@@ -76,10 +76,11 @@ private:
     };
     struct EnemySink;
 
+    int generate(bool asWhite, FastMove* out, bool ordered);
     template <class Sink>
     void walkSet(int8_t piece, uint8_t from, Sink& sink) const;
-    void scanEnemy(bool asWhite);
-    void onEnemyMove(bool asWhite, uint8_t from, uint8_t to, const int16_t* rayStart);
+    void onCrossingTarget(bool asWhite, uint8_t to);
+    void pawnChecks(int8_t pawn, uint8_t from);
     void applyPin(bool asWhite, uint8_t attacker, uint8_t pinned, const int16_t* rayStart);
     bool keepOwnMove(const FastMove& move) const;
     bool attacks(bool side, uint8_t target) const;
