@@ -31,9 +31,9 @@ public:
     Request beginRequest(Callback callback);
     // Supersedes every request without starting one (the position was replaced).
     void dropRequests();
-    // Whether the current request has not ended yet.
+    // Whether the current request is neither answered nor ended.
     bool pending() const;
-    // The oldest result of the current request, with its callback.
+    // The oldest result of the current request, with its callback; answers the request.
     std::optional<Result> takeResult();
     std::optional<float> takeProgress();
 

@@ -38,11 +38,13 @@ public:
     // whole list when two engines play.
     std::size_t earlyChoice(const chess::cgMoveList& moves, bool engineVsEngine);
 
+    int uniform(int low, int high) { return uniform_(low, high); }
+    int percent() { return uniform_(0, 99); }
+
     static constexpr int kEarlyHalfMoves = 9;  // variety while the history holds at most this many
     static constexpr int kEarlySpill = 24;
 
 private:
-    int percent() { return uniform_(0, 99); }
     std::size_t anyIndex(const chess::cgMoveList& moves, std::size_t first);
     void deepen(Handicap& state, int loserPieces);
 

@@ -14,6 +14,7 @@
 #include "chess/rules/cgBoard.h"
 #include "chess/rules/cgNotation.h"
 #include "chess/rules/cgSimpleMove.h"
+#include "game/audio/PooledAudioSource.h"
 #include "game/menus/BoardMode.h"
 #include "game/table/EngineHandOff.h"
 #include "runtime/core/Color.h"
@@ -22,7 +23,6 @@
 #include "runtime/core/Vec3.h"
 
 namespace rt {
-class AudioClip;
 class GameObject;
 class Text;
 }  // namespace rt
@@ -64,10 +64,10 @@ public:
     void PasteGameFromClipboard();
 
     // --- Scene
-    const rt::AudioClip* moveSound = nullptr;
-    const rt::AudioClip* checkSound = nullptr;
-    const rt::AudioClip* winSound = nullptr;
-    const rt::AudioClip* loseSound = nullptr;
+    AudioClipRef moveSound;
+    AudioClipRef checkSound;
+    AudioClipRef winSound;  // a human won
+    AudioClipRef loseSound; // a loss or a draw
     int movesMade = 0;
     rt::Text* moveLog = nullptr;
     rt::GameObject* engineProgressBar = nullptr;
@@ -117,7 +117,7 @@ protected:
     bool kitPlayerCanMove() const;
     bool engineSearching() const;
 
-    virtual void playSound(const rt::AudioClip* clip);
+    virtual void playSound(const AudioClipRef& clip);
     virtual void _pieceDown(cgChessPieceScript* piece);
     virtual void _pieceUp(cgChessPieceScript* piece);
     virtual void _engineCallback(chess::cgMoveList& moves);

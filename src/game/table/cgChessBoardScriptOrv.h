@@ -23,6 +23,7 @@ class BoardImageSet;
 class PiecesImageSet;
 class cgChessPieceScriptOrv;
 class cgSquareScriptOrv;
+struct GameOutcome;
 
 class cgChessBoardScriptOrv : public cgChessBoardScript {
 public:
@@ -31,6 +32,8 @@ public:
     static constexpr float kDragReach = 100;
     static constexpr double kDebugRestartSeconds = 60;
     static constexpr int kNearSpill = EngineMoveChoice::kEarlySpill;
+
+    cgChessBoardScriptOrv();
 
     // --- Turn loop
     bool playerCanMove() const override;
@@ -81,8 +84,8 @@ public:
     BoardImageSet* boardImageSet = nullptr;
     PiecesImageSet* piecesImageSet = nullptr;
     rt::ParticleSystem* attackParticleSpriteRendererTarget = nullptr;  // draws the captured piece's sprite
-    const rt::AudioClip* winGameSound = nullptr;
-    const rt::AudioClip* kingCapturedSound = nullptr;
+    AudioClipRef winGameSound;
+    AudioClipRef kingCapturedSound;
     rt::Text* preGameOverPopupText = nullptr;
     static constexpr std::array<std::uint8_t, 5> _weakDepthDifficulties{1, 2, 3, 4, 4};
     static constexpr std::array<std::uint8_t, 5> _strongDepthDifficulties{0, 2, 4, 4, 5};
@@ -112,7 +115,6 @@ public:
 
 protected:
     void placePieces() override;
-    void playSound(const rt::AudioClip* clip) override;
     void _pieceDown(cgChessPieceScript* piece) override;
     void _pieceUp(cgChessPieceScript* piece) override;
     void _engineCallback(chess::cgMoveList& moves) override;
@@ -124,15 +126,17 @@ protected:
     void _pieceMovementComplete(cgChessPieceScript* piece);
 
 private:
+    static size_t difficultyIndex(int level);
+    AudioClipRef setSound(AudioClipRef PiecesImageSet::*clip) const;
     bool inputGateOpen() const;
-    bool overlayShowing() const;
-    void dragSelectedPiece();
+    bool isCastlingRookOfSelectedKing(cgChessPieceScript* piece, bool white);
     void clearSelection();
-    void markPath(int fromRow, int fromCol, int toRow, int toCol, bool knight);
-    void recordResult(const struct GameOutcome& outcome, int level);
+    void dragSelectedPiece();
+    void markPath(std::uint8_t from, std::uint8_t to);
+    std::string movesText(const chess::cgMoveList& moves) const;
+    void recordResult(const GameOutcome& outcome, int level);
     void showWinnerImage(bool whiteWins, bool blackWins, bool show);
     void leaveBoard();
-    int randomPercent();
 };
 
 }  // namespace game
