@@ -114,7 +114,9 @@ int main(int argc, char** argv) {
         const BoardArt& basic = *art.boardSet(ArtCatalogue::boardSetNames().front());
         const int big = ArtCatalogue::kPixelsPerSquare;
         const auto& boards = ArtCatalogue::boardSetNames();
-        Pixmap sheet(12 * big, 2 * big + static_cast<int>(boards.size()) * 2 * square, 0xFFFFFFFF);
+        // Phone size: two boards side by side, each with a row on dark and a row on light squares.
+        int boardRows = static_cast<int>((boards.size() + 1) / 2);
+        Pixmap sheet(12 * big, 2 * big + boardRows * 2 * square + 8, 0xFFFFFFFF);
         for (int i = 0; i < 12; ++i)
             for (int r = 0; r < 2; ++r) {
                 Pixmap cell = basic.spriteFor(1, 1 + (i + r) % 2).resized(big, big);
@@ -123,11 +125,13 @@ int main(int argc, char** argv) {
             }
         for (size_t b = 0; b < boards.size(); ++b) {
             const BoardArt& board = *art.boardSet(boards[b]);
+            int left = static_cast<int>(b % 2) * 13 * square;
+            int top = 2 * big + 8 + static_cast<int>(b / 2) * 2 * square;
             for (int i = 0; i < 12; ++i)
                 for (int r = 0; r < 2; ++r) {
                     Pixmap cell = board.spriteFor(3 + r, 2 + i).resized(square, square);
                     cell.blend(pieces.sprites[static_cast<size_t>(i)].resized(square, square), 0, 0);
-                    sheet.blend(cell, i * square, 2 * big + static_cast<int>(b * 2 + r) * square);
+                    sheet.blend(cell, left + i * square, top + r * square);
                 }
         }
         ok &= savePng(sheet, dir / ("pieces-" + piecesName + ".png"));

@@ -7,6 +7,7 @@
 #include "game/art/FlatShapes.h"
 #include "game/art/MusicComposer.h"
 #include "game/art/OverlayPainter.h"
+#include "game/art/Parallel.h"
 #include "game/art/PiecePainter.h"
 #include "game/art/SoundEffects.h"
 #include "game/art/StauntonShapes.h"
@@ -86,11 +87,15 @@ constexpr PieceKind kSpriteKinds[12] = {PieceKind::King,   PieceKind::Queen,  Pi
 std::unique_ptr<PiecesArt> makePieces(const PiecesLook& look) {
     auto art = std::make_unique<PiecesArt>();
     art->name = look.name;
-    for (int i = 0; i < 12; ++i) {
+    // Twelve sprites and the clips, each on its own.
+    forEachInParallel(13, [&](size_t i) {
+        if (i == 12) {
+            art->sounds = SoundEffects::forPieces(look.sounds);
+            return;
+        }
         const PieceStyle& style = i < 6 ? look.black : look.white;
         art->sprites[i] = PiecePainter::paint(look.shapes(kSpriteKinds[i]), style, ArtCatalogue::kPixelsPerSquare);
-    }
-    art->sounds = SoundEffects::forPieces(look.sounds);
+    });
     return art;
 }
 
@@ -98,16 +103,21 @@ std::unique_ptr<BoardArt> makeBoard(const BoardLook& look, uint32_t seed) {
     auto art = std::make_unique<BoardArt>();
     art->name = look.name;
     int size = ArtCatalogue::kPixelsPerSquare;
-    if (look.tiled) {
-        for (int i = 0; i < 64; ++i) {
-            bool dark = (i / 8 + i % 8) % 2 == 0;
-            art->sprites.push_back(BoardPainter::square(dark ? look.dark : look.light, size, seed * 131 + i));
+    size_t squares = look.tiled ? 64 : 2;
+    art->sprites.resize(squares);
+    // The squares and the frame, each on its own; the frame is the largest, so it goes first.
+    forEachInParallel(squares + 1, [&](size_t job) {
+        if (job == 0) {
+            art->border =
+                BoardPainter::frame(look.frame, ArtCatalogue::kBorderPixelsPerSquare, ArtCatalogue::kBorderSquares);
+            return;
         }
-    } else {
-        art->sprites.push_back(BoardPainter::square(look.dark, size, seed));
-        art->sprites.push_back(BoardPainter::square(look.light, size, seed));
-    }
-    art->border = BoardPainter::frame(look.frame, ArtCatalogue::kBorderPixelsPerSquare, ArtCatalogue::kBorderSquares);
+        size_t i = job - 1;
+        // Sprite 0 is dark: with 64 tiles every square whose row + column is even, with two the first.
+        bool dark = look.tiled ? (i / 8 + i % 8) % 2 == 0 : i == 0;
+        uint32_t tileSeed = look.tiled ? seed * 131 + static_cast<uint32_t>(i) : seed;
+        art->sprites[i] = BoardPainter::square(dark ? look.dark : look.light, size, tileSeed);
+    });
     return art;
 }
 

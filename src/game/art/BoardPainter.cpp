@@ -4,8 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/art/Canvas.h"
+#include "game/art/Mask.h"
 #include "game/art/Noise.h"
+#include "game/art/Parallel.h"
 #include "game/art/Rng.h"
 
 namespace game {
@@ -47,7 +48,7 @@ public:
         std::vector<float> slow(static_cast<size_t>(gw) * gh);
         for (int gy = 0; gy < gh; ++gy)
             for (int gx = 0; gx < gw; ++gx) {
-                float u = gx * kCoarse / unit, v = gy * kCoarse / unit;
+                float u = (x0 + gx * kCoarse) / unit, v = (y0 + gy * kCoarse) / unit;
                 slow[static_cast<size_t>(gy) * gw + gx] = slowPart(u, v, cutAt(u, v));
             }
         for (int y = 0; y < height; ++y) {
@@ -62,7 +63,7 @@ public:
                 const float* row1 = row0 + gw;
                 float top = row0[gx] + (row0[gx + 1] - row0[gx]) * tx;
                 float bottom = row1[gx] + (row1[gx + 1] - row1[gx]) * tx;
-                float u = (x + 0.5f) / unit, v = (y + 0.5f) / unit;
+                float u = (x0 + x + 0.5f) / unit, v = (y0 + y + 0.5f) / unit;
                 Color c = finish(u, v, cutAt(u, v), top + (bottom - top) * ty);
                 out.set(x0 + x, y0 + y, c.rgba());
             }
@@ -112,7 +113,7 @@ private:
                 float t = (u + cut.offsetU) * 0.55f + (v + cut.offsetV) * 0.35f + slow;
                 float d = 1 - bump(t);
                 float d2 = d * d, d4 = d2 * d2;
-                float vein = 0.7f * d4 * d4 * d4 + 0.25f * d4;
+                float vein = 0.5f * d4 * d4 * d4 + 0.2f * d4;
                 float cloud = 0.5f + 0.5f * slow / 1.8f;
                 Color c = look_.base.mixed(look_.streak, std::min(1.0f, vein + 0.12f * cloud));
                 return c.scaled(cut.brightness);
@@ -148,19 +149,24 @@ Pixmap BoardPainter::frame(const SurfaceLook& look, int pixelsPerSquare, float b
     float px = static_cast<float>(size) / outer;  // exact pixels per square after rounding
 
     // The frame's shape, in squares: a rounded plate around the board's hole.
-    Canvas shape(size, size, Affine::scaling(px, px));
+    Affine toPixels = Affine::scaling(px, px);
     Path plate;
     plate.addRoundedRect(0, 0, outer, outer, borderSquares * 0.45f);
-    Mask frameMask = shape.coverage(plate);
+    Mask frameMask = Mask::of(plate.transformed(toPixels), size, size);
     Path hole;
     hole.addRect(borderSquares, borderSquares, borderSquares + board, borderSquares + board);
-    frameMask.subtract(shape.coverage(hole));
+    frameMask.subtract(Mask::of(hole.transformed(toPixels), size, size));
 
     Pixmap out(size, size);
     // Wood runs along each side of the frame, as in a mitred frame.
     const Cut along = Cut::of(3, 7, 0, 1), sideways = Cut::of(3, 7, kPi / 2, 1);
-    Material(look, 0xB0A4D).paint(out, 0, 0, size, size, px, [&](float u, float v) {
-        return std::min(v, outer - v) > std::min(u, outer - u) ? sideways : along;
+    const Material material(look, 0xB0A4D);
+    constexpr int kStrips = 8;
+    forEachInParallel(kStrips, [&](size_t strip) {
+        int top = size * static_cast<int>(strip) / kStrips, bottom = size * static_cast<int>(strip + 1) / kStrips;
+        material.paint(out, 0, top, size, bottom - top, px, [&](float u, float v) {
+            return std::min(v, outer - v) > std::min(u, outer - u) ? sideways : along;
+        });
     });
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {

@@ -127,7 +127,8 @@ void ClipSynth::tone(const Note& note, std::initializer_list<Partial> partials) 
 void ClipSynth::tone(const Note& note, const std::vector<Partial>& partials) {
     long count = std::lround(note.length * sampleRate_);
     if (count <= 0) return;
-    std::vector<float> voice(static_cast<size_t>(count), 0.0f);
+    std::vector<float>& voice = scratch_;
+    voice.assign(static_cast<size_t>(count), 0.0f);
     // Glides are exponential in pitch, so they sound even.
     double glide = note.glideTo > 0 ? std::pow(static_cast<double>(note.glideTo) / note.hz, 1.0 / count) : 1;
     float highest = note.hz * std::max(1.0f, note.glideTo / note.hz);
@@ -158,7 +159,8 @@ void ClipSynth::noise(const Note& burst, float q, float decay, uint32_t seed) {
     float b0 = alpha / a0, b2 = -alpha / a0, a1 = -2 * std::cos(w0) / a0, a2 = (1 - alpha) / a0;
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     Rng rng(seed);
-    std::vector<float> voice(static_cast<size_t>(count));
+    std::vector<float>& voice = scratch_;
+    voice.assign(static_cast<size_t>(count), 0.0f);
     float level = burst.amplitude, fade = std::exp(-decay / sampleRate_);
     for (float& v : voice) {
         float x = rng.uniform() * 2 - 1;

@@ -58,6 +58,7 @@ private:
     int sampleRate_;
     Ends ends_;
     std::vector<float> buffer_;
+    std::vector<float> scratch_;  // one note at a time, reused so notes do not allocate
     std::map<std::vector<std::pair<float, float>>, std::vector<float>> harmonicTables_;
 };
 

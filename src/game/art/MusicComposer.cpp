@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "game/art/ClipSynth.h"
+#include "game/art/Parallel.h"
 
 namespace game {
 
@@ -44,30 +46,41 @@ const std::vector<Partial> kPluck{{1, 1, 3.5f}, {2, 0.3f, 6}, {3, 0.1f, 9}};
 Sound render(const Arrangement& a) {
     float beat = 60 / a.beatsPerMinute, bar = 4 * beat;
     float length = bar * static_cast<float>(a.bars.size());
-    ClipSynth dry(length, ClipSynth::Ends::Loop);
-    ClipSynth wet(length, ClipSynth::Ends::Loop);
-    for (size_t i = 0; i < a.bars.size(); ++i) {
-        const Chord& c = a.bars[i];
-        float start = bar * static_cast<float>(i);
-        for (int midi : c.pad) {
-            // Two voices a few cents apart give the pad its slow shimmer.
-            for (float detune : {0.9985f, 1.0015f})
-                dry.tone({start, bar + 1.2f, pitch(midi) * detune, a.padLevel, 0.9f, 1.4f}, kPad);
+    auto pads = [&](size_t firstBar) {
+        return [&, firstBar](ClipSynth& s) {
+            for (size_t i = firstBar; i < a.bars.size(); i += 2)
+                for (int midi : a.bars[i].pad)
+                    // Two voices a few cents apart give the pad its slow shimmer.
+                    for (float detune : {0.9985f, 1.0015f})
+                        s.tone({bar * static_cast<float>(i), bar + 1.2f, pitch(midi) * detune, a.padLevel, 0.9f, 1.4f},
+                               kPad);
+        };
+    };
+    auto bassAndArpeggio = [&](ClipSynth& s) {
+        static constexpr int kOrder[8] = {0, 1, 2, 3, 2, 1, 2, 3};
+        for (size_t i = 0; i < a.bars.size(); ++i) {
+            const Chord& c = a.bars[i];
+            float start = bar * static_cast<float>(i);
+            for (float at : {0.0f, 2.0f})
+                s.tone({start + at * beat, 2 * beat + 0.3f, pitch(c.bass), a.bassLevel, 0.02f, 0.4f}, kBass);
+            if (a.arpeggioLevel > 0)
+                for (int e = 0; e < 8; ++e)
+                    s.tone({start + e * beat / 2, beat * 1.2f, pitch(c.pad[kOrder[e]] + 12), a.arpeggioLevel, 0.01f,
+                            0.3f},
+                           kPluck);
         }
-        for (float at : {0.0f, 2.0f})
-            dry.tone({start + at * beat, 2 * beat + 0.3f, pitch(c.bass), a.bassLevel, 0.02f, 0.4f}, kBass);
-        if (a.arpeggioLevel > 0) {
-            static constexpr int kOrder[8] = {0, 1, 2, 3, 2, 1, 2, 3};
-            for (int e = 0; e < 8; ++e)
-                wet.tone({start + e * beat / 2, beat * 1.2f, pitch(c.pad[kOrder[e]] + 12), a.arpeggioLevel, 0.01f, 0.3f},
-                         kPluck);
-        }
-    }
-    for (const Melody& m : a.melody)
-        wet.tone({m.beat * beat, m.beats * beat + 0.8f, pitch(m.midi), a.melodyLevel, 0.012f, 0.6f}, a.bell);
-    wet.echo(beat * 0.75f, 0.35f, 3);
-    dry.mix(wet, 1);
-    return dry.finish(a.peak);
+    };
+    auto melody = [&](ClipSynth& s) {
+        for (const Melody& m : a.melody)
+            s.tone({m.beat * beat, m.beats * beat + 0.8f, pitch(m.midi), a.melodyLevel, 0.012f, 0.6f}, a.bell);
+        s.echo(beat * 0.75f, 0.35f, 3);
+    };
+    // Four independent parts, each into its own looping buffer, mixed at the end.
+    const std::vector<std::function<void(ClipSynth&)>> parts{pads(0), pads(1), bassAndArpeggio, melody};
+    std::vector<ClipSynth> buffers(parts.size(), ClipSynth(length, ClipSynth::Ends::Loop));
+    forEachInParallel(parts.size(), [&](size_t i) { parts[i](buffers[i]); });
+    for (size_t i = 1; i < buffers.size(); ++i) buffers[0].mix(buffers[i], 1);
+    return buffers[0].finish(a.peak);
 }
 
 }  // namespace
