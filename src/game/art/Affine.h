@@ -11,10 +11,6 @@ struct Affine {
 
     static Affine translation(float dx, float dy) { return {1, 0, 0, 1, dx, dy}; }
     static Affine scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
-    static Affine rotation(float radians) {
-        float cs = std::cos(radians), sn = std::sin(radians);
-        return {cs, sn, -sn, cs, 0, 0};
-    }
 
     // This map followed by `next`.
     Affine then(const Affine& next) const {
@@ -30,9 +26,6 @@ struct Affine {
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * e + ic * f), -(ib * e + id * f)};
     }
-
-    // How much the map stretches lengths on average; strokes scale by this.
-    float meanScale() const { return std::sqrt(std::fabs(a * d - b * c)); }
 };
 
 }  // namespace game

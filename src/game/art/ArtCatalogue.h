@@ -1,6 +1,11 @@
 // Every generated set of the game by object name, with the overlays, interface
 // clips and music. Each item is made the first time it is asked for and kept;
 // the catalogue may be used from several threads.
+//
+// The runtime takes the items as they are: a Pixmap's pixels go straight to
+// rt::Texture::fromPixels(width, height, rgba.data()), shown with
+// rt::Sprite::of(texture, kPixelsPerSquare) so a sprite spans one square, and a
+// Sound's samples to rt::AudioClip(name, samples, sampleRate).
 #pragma once
 
 #include <map>
@@ -20,8 +25,8 @@ namespace game {
 
 class ArtCatalogue {
 public:
-    static constexpr int kPixelsPerSquare = 128;       // piece, square and overlay sprites are this wide
-    static constexpr int kBorderPixelsPerSquare = 64;  // the frame is drawn coarser: it is large and plain
+    static constexpr int kPixelsPerSquare = 128;       // piece, square and square-mark sprites are this wide
+    static constexpr int kBorderPixelsPerSquare = 64;  // the frame, being large, at half that density
     static constexpr float kBorderSquares = 0.4f;      // frame width on each side of the board
 
     // The process-wide catalogue.

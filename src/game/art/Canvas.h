@@ -27,9 +27,6 @@ public:
 
     Pixmap toPixmap() const;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-
 private:
     int width_;
     int height_;

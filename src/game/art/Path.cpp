@@ -113,16 +113,6 @@ Path& Path::addPath(const Path& other) {
     return *this;
 }
 
-Path& Path::addMirrored(float axis) {
-    size_t count = contours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Contour mirrored = contours_[i];
-        for (Vec2& p : mirrored.points) p.x = 2 * axis - p.x;
-        contours_.push_back(std::move(mirrored));
-    }
-    return *this;
-}
-
 Path Path::symmetric(const Path& rightHalf, float axis) {
     Path out;
     if (rightHalf.contours_.empty()) return out;

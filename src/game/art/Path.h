@@ -30,9 +30,6 @@ public:
     Path& addPolygon(const std::vector<Vec2>& points);
     Path& addPath(const Path& other);
 
-    // The same contours mirrored at the vertical line x = axis, added to this path.
-    Path& addMirrored(float axis);
-
     // A closed outline from its right half: the first contour runs from the top
     // of the axis down the right side back to the axis; the left side mirrors it.
     static Path symmetric(const Path& rightHalf, float axis);

@@ -61,16 +61,17 @@ TEST(PathTest, CurvesEndExactlyAtTheirEndPoints) {
     EXPECT_GT(points.size(), 8u);
 }
 
-TEST(PathTest, TransformedAndMirroredMoveEveryPoint) {
+TEST(PathTest, TransformsApplyInOrder) {
     Path p;
     p.addRect(1, 2, 3, 4);
     Path::Bounds moved = p.transformed(Affine::scaling(2, 3).then(Affine::translation(10, 0))).bounds();
     EXPECT_FLOAT_EQ(moved.min.x, 12);
+    EXPECT_FLOAT_EQ(moved.max.x, 16);
     EXPECT_FLOAT_EQ(moved.max.y, 12);
-    Path twice = p;
-    twice.addMirrored(5);
-    ASSERT_EQ(twice.contours().size(), 2u);
-    EXPECT_FLOAT_EQ(twice.bounds().max.x, 9);
+    Affine map = Affine::translation(-5, 1).then(Affine::scaling(4, 0.5f));
+    Vec2 back = map.inverse().apply(map.apply({3, 7}));
+    EXPECT_NEAR(back.x, 3, 1e-5);
+    EXPECT_NEAR(back.y, 7, 1e-5);
 }
 
 }  // namespace
