@@ -1,0 +1,37 @@
+#include "runtime/platform/TrackingAuthorization.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace rt {
+
+namespace {
+
+std::optional<TrackingStatus> gSet;
+
+TrackingStatus fromEnvironment() {
+    const char* s = std::getenv("CHESS_TRACKING_STATUS");
+    std::string v = s ? s : "";
+    if (v == "Restricted") return TrackingStatus::Restricted;
+    if (v == "Denied") return TrackingStatus::Denied;
+    if (v == "Authorized") return TrackingStatus::Authorized;
+    return TrackingStatus::NotDetermined;
+}
+
+}  // namespace
+
+TrackingStatus TrackingAuthorization::status() { return gSet ? *gSet : fromEnvironment(); }
+
+void TrackingAuthorization::setStatus(TrackingStatus status) { gSet = status; }
+
+std::string TrackingAuthorization::name(TrackingStatus status) {
+    switch (status) {
+        case TrackingStatus::Restricted: return "Restricted";
+        case TrackingStatus::Denied: return "Denied";
+        case TrackingStatus::Authorized: return "Authorized";
+        case TrackingStatus::NotDetermined: break;
+    }
+    return "NotDetermined";
+}
+
+}  // namespace rt
