@@ -1,0 +1,33 @@
+#include "game/table/cgEngineOrv.h"
+
+#include <utility>
+
+#include "runtime/core/GameObject.h"
+
+namespace game {
+
+cgEngineOrv::cgEngineOrv() : chess::cgEngine(kWeakDepth, kStrongDepth), mainThread_(std::this_thread::get_id()) {}
+
+void cgEngineOrv::ShowEngineMoveIndicator() {
+    if (engineMoveIndicator) engineMoveIndicator->setActive(true);
+    if (!engineLoadBar) return;
+    const float height = engineMoveIndicator ? engineMoveIndicator->transform().localScale().y
+                                             : engineLoadBar->transform().localScale().y;
+    engineLoadBar->transform().setLocalScale({0, height, 1});
+}
+
+void cgEngineOrv::TurnOffEngineMoveIndicator() {
+    if (engineMoveIndicator) engineMoveIndicator->setActive(false);
+}
+
+chess::AnalysisRoutine cgEngineOrv::_startAnalysis(ProgressCallback progressCallback, bool) {
+    if (onMainLoop()) ShowEngineMoveIndicator();
+    return chess::cgEngine::_startAnalysis(std::move(progressCallback), false);
+}
+
+void cgEngineOrv::_analysisComplete() {
+    if (onMainLoop()) TurnOffEngineMoveIndicator();
+    chess::cgEngine::_analysisComplete();
+}
+
+}  // namespace game
