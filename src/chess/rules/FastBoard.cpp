@@ -263,9 +263,7 @@ void FastBoard::pawnChecks(int8_t pawn, uint8_t from) {
     const int slot = MoveTables::slotFor(pawn);
     const int16_t* entry = _tables->entries(slot, from);
     const int length = _tables->length(slot, from);
-    int i = 0;
-    while (entry[i] != -2) ++i;
-    for (++i; i < length; ++i) {
+    for (int i = _tables->captureStart(slot, from); i < length; ++i) {
         const auto to = static_cast<uint8_t>(entry[i]);
         const int8_t t = _squares[to];
         if ((t == 6 || t == -6) && !sameColour(t, pawn) && _checks++ == 0) _firstCheck = Check{from, to, nullptr};
@@ -409,9 +407,7 @@ bool FastBoard::attacks(bool side, uint8_t target) const {
         const int slot = side ? 0 : 1;  // the other colour's pawn set from the target
         const int16_t* entry = _tables->entries(slot, target);
         const int length = _tables->length(slot, target);
-        int i = 0;
-        while (entry[i] != -2) ++i;
-        for (++i; i < length; ++i) {
+        for (int i = _tables->captureStart(slot, target); i < length; ++i) {
             if (sq[static_cast<uint8_t>(entry[i])] == sign) return true;
         }
     }

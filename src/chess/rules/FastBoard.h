@@ -15,7 +15,10 @@
 // Use: build one FastBoard per thread from the position (it shares the
 // board's move tables read-only), give each ply its own buffer of
 // listCapacity() moves, and pass the generated records back to move().
-// revert() takes back only moves played on this FastBoard.
+// revert() takes back only moves played on this FastBoard; the board's last
+// history record still counts for en passant at the first ply. Evaluate reads
+// the piece-square tables of cgValueModifiers when it is called, as
+// cgBoard::Evaluate does.
 #include <cstdint>
 #include <memory>
 #include <vector>

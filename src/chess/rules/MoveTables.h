@@ -24,6 +24,8 @@ public:
     const int16_t* entries(int slot, int square) const { return _entries.data() + _offset[index(slot, square)]; }
     const int8_t* values(int slot, int square) const { return _values.data() + _offset[index(slot, square)]; }
     int length(int slot, int square) const { return _length[index(slot, square)]; }
+    // Pawn sets: where the capture-only targets start (the entry after -2).
+    int captureStart(int slot, int square) const { return _captureStart[index(slot, square)]; }
     // Most moves one side can have at once, castling and the placeholder included.
     int listCapacity() const { return _listCapacity; }
 
@@ -33,6 +35,7 @@ private:
     int _squareCount;
     std::vector<uint32_t> _offset;
     std::vector<uint16_t> _length;
+    std::vector<uint16_t> _captureStart;
     std::vector<int16_t> _entries;
     std::vector<int8_t> _values;
     int _listCapacity = 0;
