@@ -1,57 +1,250 @@
 #include "chess/ai/ParallelRootSearch.h"
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "chess/ai/SearchWorker.h"
 
 namespace chess {
 
-void ParallelRootSearch::run(const cgBoard& board, std::vector<Job>& jobs, int threads,
-                             const std::function<void(const Job&)>& onDone) {
-    std::atomic<size_t> nextJob{0};
-    std::mutex lock;
-    std::condition_variable changed;
-    std::vector<size_t> finishedJobs;
-    finishedJobs.reserve(jobs.size());
+namespace {
 
-    auto work = [&] {
-        SearchWorker worker(board);
-        for (size_t i = nextJob++; i < jobs.size(); i = nextJob++) {
-            Job& job = jobs[i];
-            const int32_t made = worker.movesMade();
-            const int32_t reverted = worker.movesReverted();
-            job.val = worker.alfaBeta(job.move, job.depth, INT_MIN, INT_MAX, job.maximizing);
-            job.movesMade = worker.movesMade() - made;
-            job.movesReverted = worker.movesReverted() - reverted;
-            {
-                std::lock_guard guard(lock);
-                finishedJobs.push_back(i);
-            }
-            changed.notify_one();
-        }
-    };
+// Root moves at least this deep are split at their replies; below it a root
+// move is too small to be worth the bookkeeping.
+constexpr int kSplitDepth = 3;
 
-    const size_t count = std::min(jobs.size(), static_cast<size_t>(std::max(threads, 1)));
-    std::vector<std::jthread> pool;
-    pool.reserve(count);
-    for (size_t t = 0; t < count; ++t) pool.emplace_back(work);
+}  // namespace
 
-    size_t reported = 0;
-    while (reported < jobs.size()) {
-        size_t job;
-        {
-            std::unique_lock guard(lock);
-            changed.wait(guard, [&] { return finishedJobs.size() > reported; });
-            job = finishedJobs[reported];
-        }
-        ++reported;
-        onDone(jobs[job]);
+ParallelRootSearch::ParallelRootSearch(int threads) {
+    const int count = std::max(threads, 1);
+    for (int t = 0; t < count; ++t) _cancel.push_back(std::make_unique<std::atomic<bool>>(false));
+    _pool.reserve(static_cast<size_t>(count));
+    for (int t = 0; t < count; ++t) _pool.emplace_back([this, t] { work(t); });
+}
+
+ParallelRootSearch::~ParallelRootSearch() {
+    {
+        std::lock_guard guard(_lock);
+        _stopping = true;
     }
+    _workChanged.notify_all();
+}
+
+void ParallelRootSearch::run(const cgBoard& board, std::vector<Job>& jobs,
+                             const std::function<void(const Job&)>& onDone) {
+    std::unique_lock guard(_lock);
+    _board = &board;
+    _jobs = &jobs;
+    ++_run;
+    _roots.assign(jobs.size(), Root{});
+    for (size_t i = 0; i < jobs.size(); ++i) _roots[i].split = jobs[i].depth >= kSplitDepth;
+    _firstOpenRoot = 0;
+    _finished.clear();
+    _workChanged.notify_all();
+    for (size_t reported = 0; reported < jobs.size(); ++reported) {
+        _rootFinished.wait(guard, [&] { return _finished.size() > reported; });
+        const Job& job = jobs[static_cast<size_t>(_finished[reported])];
+        guard.unlock();
+        onDone(job);
+        guard.lock();
+    }
+    _board = nullptr;
+    _jobs = nullptr;
+}
+
+void ParallelRootSearch::work(int self) {
+    std::unique_ptr<SearchWorker> worker;
+    uint64_t workerRun = 0;
+    std::atomic<bool>& cancel = *_cancel[static_cast<size_t>(self)];
+    std::unique_lock guard(_lock);
+    while (true) {
+        Task task;
+        _workChanged.wait(guard, [&] { return _stopping || takeTask(self, task); });
+        if (_stopping) return;
+        if (!worker || workerRun != _run) {
+            worker = std::make_unique<SearchWorker>(*_board);
+            worker->setCancelFlag(&cancel);
+            workerRun = _run;
+        }
+        cancel = false;
+        guard.unlock();
+        Outcome outcome = execute(task, *worker);
+        guard.lock();
+        apply(self, task, outcome);
+    }
+}
+
+// Work without waste comes first, earlier roots (the deeper ones) first: a
+// root move not yet started, or a reply whose elder siblings are all searched.
+// Failing that, the first reply not yet started, ahead of its elders.
+bool ParallelRootSearch::takeTask(int self, Task& task) {
+    if (!_jobs) return false;
+    while (_firstOpenRoot < _roots.size() && _roots[_firstOpenRoot].state == State::Done) ++_firstOpenRoot;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t r = _firstOpenRoot; r < _roots.size(); ++r) {
+            Root& root = _roots[r];
+            if (root.state == State::Waiting) {
+                root.state = State::Running;
+                task = Task{static_cast<int>(r), -1};
+                return true;
+            }
+            if (root.state != State::Running || root.replies.empty()) continue;
+            for (size_t i = root.searched; i < root.results.size(); ++i) {
+                Reply& reply = root.results[i];
+                if (reply.state != State::Waiting) continue;
+                const bool exact = reply.windowFixed || i == root.searched;
+                if (pass == 0 && !exact) break;
+                task = Task{static_cast<int>(r), static_cast<int>(i), reply.alpha, reply.beta};
+                if (!reply.windowFixed) windowFromElders(task, task.alpha, task.beta);
+                reply.state = State::Running;
+                reply.alpha = task.alpha;
+                reply.beta = task.beta;
+                reply.runner = self;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The bound from the elder siblings searched so far: never narrower than the
+// window in list order, and equal to it once every elder is searched.
+void ParallelRootSearch::windowFromElders(const Task& task, int& alpha, int& beta) const {
+    const bool maximizing = (*_jobs)[static_cast<size_t>(task.root)].maximizing;
+    const Root& root = _roots[static_cast<size_t>(task.root)];
+    alpha = INT_MIN;
+    beta = INT_MAX;
+    for (int j = 0; j < task.reply; ++j) {
+        const Reply& r = root.results[static_cast<size_t>(j)];
+        if (r.state != State::Done) continue;
+        if (maximizing) {
+            alpha = std::max(alpha, r.val);
+        } else {
+            beta = std::min(beta, r.val);
+        }
+    }
+}
+
+ParallelRootSearch::Outcome ParallelRootSearch::execute(const Task& task, SearchWorker& worker) {
+    const Job& job = (*_jobs)[static_cast<size_t>(task.root)];
+    Outcome out;
+    out.move = job.move;
+    const bool split = _roots[static_cast<size_t>(task.root)].split;
+    if (task.reply < 0 && !split) {
+        const int32_t made = worker.movesMade();
+        const int32_t reverted = worker.movesReverted();
+        out.val = worker.alfaBeta(out.move, job.depth, INT_MIN, INT_MAX, job.maximizing);
+        out.movesMade = worker.movesMade() - made;
+        out.movesReverted = worker.movesReverted() - reverted;
+        return out;
+    }
+    worker.play(out.move);
+    if (task.reply < 0) {
+        out.replies.resize(static_cast<size_t>(worker.listCapacity()));
+        out.replies.resize(static_cast<size_t>(worker.listMoves(job.maximizing, out.replies.data())));
+    } else {
+        FastMove reply = _roots[static_cast<size_t>(task.root)].replies[static_cast<size_t>(task.reply)];
+        const int32_t made = worker.movesMade();
+        const int32_t reverted = worker.movesReverted();
+        out.val = worker.alfaBeta(reply, job.depth - 1, task.alpha, task.beta, !job.maximizing);
+        out.movesMade = worker.movesMade() - made;
+        out.movesReverted = worker.movesReverted() - reverted;
+    }
+    worker.takeBack();
+    return out;
+}
+
+void ParallelRootSearch::apply(int self, const Task& task, Outcome& outcome) {
+    Job& job = (*_jobs)[static_cast<size_t>(task.root)];
+    Root& root = _roots[static_cast<size_t>(task.root)];
+    if (task.reply < 0) {
+        job.move = outcome.move;
+        if (root.split) {
+            root.replies = std::move(outcome.replies);
+            root.results.assign(root.replies.size(), Reply{});
+            root.left = static_cast<int>(root.replies.size());
+            _workChanged.notify_all();
+            return;
+        }
+        job.val = outcome.val;
+        job.movesMade = outcome.movesMade;
+        job.movesReverted = outcome.movesReverted;
+        root.state = State::Done;
+        _finished.push_back(task.root);
+        _rootFinished.notify_one();
+        return;
+    }
+    Reply& reply = root.results[static_cast<size_t>(task.reply)];
+    reply.runner = -1;
+    if (_cancel[static_cast<size_t>(self)]->load()) {
+        reply.state = State::Waiting;
+        _workChanged.notify_one();
+        return;
+    }
+    reply.state = State::Done;
+    reply.windowFixed = false;
+    reply.val = outcome.val;
+    reply.movesMade = outcome.movesMade;
+    reply.movesReverted = outcome.movesReverted;
+    --root.left;
+    while (root.searched < root.results.size() && root.results[root.searched].state == State::Done) ++root.searched;
+    cancelStale(task.root, task.reply);
+    if (root.left == 0) verify(task.root);
+    _workChanged.notify_one();
+}
+
+// A younger sibling running with a bound this reply tightens will have to be
+// searched again anyway; stop it now.
+void ParallelRootSearch::cancelStale(int rootIndex, int replyIndex) {
+    const bool maximizing = (*_jobs)[static_cast<size_t>(rootIndex)].maximizing;
+    Root& root = _roots[static_cast<size_t>(rootIndex)];
+    const int val = root.results[static_cast<size_t>(replyIndex)].val;
+    for (size_t k = static_cast<size_t>(replyIndex) + 1; k < root.results.size(); ++k) {
+        Reply& r = root.results[k];
+        if (r.state != State::Running || r.windowFixed) continue;
+        if (maximizing ? val > r.alpha : val < r.beta) *_cancel[static_cast<size_t>(r.runner)] = true;
+    }
+}
+
+// Walks the replies in list order with the bound a search in list order has
+// at each. A reply searched with a wider window has a value that gives the
+// same bound, but not that search's count: it is searched again.
+void ParallelRootSearch::verify(int rootIndex) {
+    Job& job = (*_jobs)[static_cast<size_t>(rootIndex)];
+    Root& root = _roots[static_cast<size_t>(rootIndex)];
+    int alpha = INT_MIN;
+    int beta = INT_MAX;
+    for (size_t i = 0; i < root.results.size(); ++i) {
+        Reply& r = root.results[i];
+        if (r.alpha != alpha || r.beta != beta) {
+            r.state = State::Waiting;
+            r.windowFixed = true;
+            r.alpha = alpha;
+            r.beta = beta;
+            ++root.left;
+            root.searched = std::min(root.searched, i);
+        }
+        if (job.maximizing) {
+            alpha = std::max(alpha, r.val);
+        } else {
+            beta = std::min(beta, r.val);
+        }
+    }
+    if (root.left > 0) {
+        _workChanged.notify_all();
+        return;
+    }
+    job.val = job.maximizing ? INT_MIN : INT_MAX;
+    job.movesMade = 1;  // the root move itself
+    job.movesReverted = 1;
+    for (const Reply& r : root.results) {
+        job.val = job.maximizing ? std::max(job.val, r.val) : std::min(job.val, r.val);
+        job.movesMade += r.movesMade;
+        job.movesReverted += r.movesReverted;
+    }
+    root.state = State::Done;
+    _finished.push_back(rootIndex);
+    _rootFinished.notify_one();
 }
 
 }  // namespace chess

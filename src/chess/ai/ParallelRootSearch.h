@@ -1,9 +1,19 @@
 #pragma once
-// Root moves searched on several threads, each thread on a SearchWorker of its
-// own. Root moves are searched with the full window, so each one's value and
-// the positions it examines do not depend on which thread takes it or when.
+// Worker mode's root search on a pool of threads, each with a SearchWorker of
+// its own. Root moves are searched with the full window, so they are
+// independent. A deep root move is split at its replies: a reply whose elder
+// siblings are all searched has the very window a search in list order gives
+// it, so it is searched exactly once. Only a thread that would otherwise wait
+// searches a reply ahead of its elders, with the bound they give so far; a
+// reply whose bound turns out tighter is searched again. So each root move
+// gets the value and the examined-position count of a search in list order.
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "chess/rules/FastMove.h"
@@ -11,11 +21,12 @@
 namespace chess {
 
 class cgBoard;
+class SearchWorker;
 
 class ParallelRootSearch {
 public:
     struct Job {
-        FastMove move;
+        FastMove move;  // gets capturedType and queened as the board writes them
         int depth = 0;
         bool maximizing = false;
         int val = 0;
@@ -23,11 +34,72 @@ public:
         int32_t movesReverted = 0;
     };
 
-    // Searches every job on up to `threads` threads, taking jobs in list order.
-    // `onDone` runs on the calling thread once per finished job, in the order
-    // they finish; the board is only read, and must not change meanwhile.
-    static void run(const cgBoard& board, std::vector<Job>& jobs, int threads,
-                    const std::function<void(const Job&)>& onDone);
+    explicit ParallelRootSearch(int threads);
+    ~ParallelRootSearch();
+    ParallelRootSearch(const ParallelRootSearch&) = delete;
+    ParallelRootSearch& operator=(const ParallelRootSearch&) = delete;
+
+    int threads() const { return static_cast<int>(_pool.size()); }
+
+    // Searches every job. `onDone` runs on the calling thread once per finished
+    // job, in the order they finish. The board is only read, and must not
+    // change until run returns. One run at a time.
+    void run(const cgBoard& board, std::vector<Job>& jobs, const std::function<void(const Job&)>& onDone);
+
+private:
+    enum class State { Waiting, Running, Done };
+    struct Reply {
+        State state = State::Waiting;
+        bool windowFixed = false;  // to be searched again with the window below
+        int alpha = INT32_MIN;     // the window it is or was searched with
+        int beta = INT32_MAX;
+        int runner = -1;
+        int val = 0;
+        int32_t movesMade = 0;
+        int32_t movesReverted = 0;
+    };
+    struct Root {
+        State state = State::Waiting;  // Waiting until listed (or searched whole)
+        bool split = false;
+        std::vector<FastMove> replies;
+        std::vector<Reply> results;
+        size_t searched = 0;  // replies [0, searched) are done
+        int left = 0;         // replies not done
+    };
+    struct Task {
+        int root = -1;
+        int reply = -1;  // -1: the root move itself (listing its replies, or whole)
+        int alpha = INT32_MIN;
+        int beta = INT32_MAX;
+    };
+    struct Outcome {
+        FastMove move;
+        int val = 0;
+        int32_t movesMade = 0;
+        int32_t movesReverted = 0;
+        std::vector<FastMove> replies;
+    };
+
+    void work(int self);
+    bool takeTask(int self, Task& task);
+    void windowFromElders(const Task& task, int& alpha, int& beta) const;
+    Outcome execute(const Task& task, SearchWorker& worker);
+    void apply(int self, const Task& task, Outcome& outcome);
+    void cancelStale(int root, int reply);
+    void verify(int root);
+
+    std::mutex _lock;
+    std::condition_variable _workChanged;
+    std::condition_variable _rootFinished;
+    bool _stopping = false;
+    uint64_t _run = 0;
+    const cgBoard* _board = nullptr;
+    std::vector<Job>* _jobs = nullptr;
+    std::vector<Root> _roots;
+    size_t _firstOpenRoot = 0;  // roots before it are all finished
+    std::vector<int> _finished;
+    std::vector<std::unique_ptr<std::atomic<bool>>> _cancel;  // one per thread
+    std::vector<std::jthread> _pool;
 };
 
 }  // namespace chess

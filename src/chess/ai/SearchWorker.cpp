@@ -29,14 +29,14 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
         const int count = _board.findLegalMoves(maximizing, list);
         if (maximizing) {
             value = INT_MIN;
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < count && !cancelled(); ++i) {
                 value = std::max(value, search(list[i], depth - 1, alpha, beta, false));
                 alpha = std::max(alpha, value);
                 if (alpha > beta) break;
             }
         } else {
             value = INT_MAX;
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < count && !cancelled(); ++i) {
                 value = std::min(value, search(list[i], depth - 1, alpha, beta, true));
                 beta = std::min(beta, value);
                 if (beta < alpha) break;

@@ -2,6 +2,7 @@
 // Alpha-beta below one root move, on its own FastBoard: make and unmake on one
 // board, each ply's moves in a buffer of its own, nothing allocated per node.
 // One worker per thread; workers built from the same board are independent.
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -20,12 +21,22 @@ public:
     // back; writes capturedType and queened into `node` as the board does.
     int alfaBeta(FastMove& node, int depth, int alpha, int beta, bool maximizing);
 
+    // For searching below a root move: play it, list the replies, take it back.
+    void play(FastMove& move) { _board.move(move); }
+    void takeBack() { _board.revert(); }
+    int listMoves(bool asWhite, FastMove* out) { return _board.findLegalMoves(asWhite, out); }
+    int listCapacity() const { return static_cast<int>(_capacity); }
+
+    // While the flag is set, alfaBeta unwinds at once with a meaningless value.
+    void setCancelFlag(const std::atomic<bool>* flag) { _cancel = flag; }
+
     // Moves made and taken back on this worker's board so far.
     int32_t movesMade() const { return _board.moveCount() - _startMoveCount; }
     int32_t movesReverted() const { return _board.revertCount() - _startRevertCount; }
 
 private:
     int search(FastMove& node, int depth, int alpha, int beta, bool maximizing);
+    bool cancelled() const { return _cancel && _cancel->load(std::memory_order_relaxed); }
     FastMove* plyBuffer(int depth) { return _buffers.data() + static_cast<size_t>(depth - 1) * _capacity; }
 
     FastBoard _board;
@@ -33,6 +44,7 @@ private:
     int32_t _startRevertCount;
     size_t _capacity;
     std::vector<FastMove> _buffers;  // one run of _capacity moves per remaining depth
+    const std::atomic<bool>* _cancel = nullptr;
 };
 
 }  // namespace chess

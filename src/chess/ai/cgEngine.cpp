@@ -150,10 +150,11 @@ void cgEngine::searchRootsInParallel(const ProgressCallback& progressCallback) {
         job.maximizing = !moveAsWhite;
         jobs.push_back(job);
     }
+    if (!_pool || _pool->threads() != _threads) _pool = std::make_unique<ParallelRootSearch>(_threads);
     // The board is shared read-only by the threads until the last job is done.
     int32_t made = 0;
     int32_t reverted = 0;
-    ParallelRootSearch::run(*_board, jobs, _threads, [&](const ParallelRootSearch::Job& job) {
+    _pool->run(*_board, jobs, [&](const ParallelRootSearch::Job& job) {
         made += job.movesMade;
         reverted += job.movesReverted;
         boardStatesExamined = _board->moveCount + made;

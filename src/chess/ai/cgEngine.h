@@ -20,6 +20,7 @@
 
 namespace chess {
 
+class ParallelRootSearch;
 class SearchWorker;
 
 class cgEngine {
@@ -81,6 +82,7 @@ private:
     uint64_t _request = 0;  // counts requests; a routine that sees a newer one ends
     int _threads = 1;       // of the current search
     std::unique_ptr<SearchWorker> _worker;
+    std::unique_ptr<ParallelRootSearch> _pool;  // kept between searches
 };
 
 }  // namespace chess
