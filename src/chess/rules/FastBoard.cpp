@@ -555,32 +555,57 @@ void FastBoard::addRookCounter(int8_t piece, uint8_t from, int delta) {
     }
 }
 
-int FastBoard::Evaluate() const {
-    const int8_t* pawn = cgValueModifiers::Positions_Pawn.data();
-    const int8_t* rook = cgValueModifiers::Positions_Rook.data();
-    const int8_t* knight = cgValueModifiers::Positions_Knight.data();
-    const int8_t* bishop = cgValueModifiers::Positions_Bishop.data();
+namespace {
+
+// One colour's material and table terms of the squares [begin, end); tables
+// may be null for squares beyond them, which then read 0.
+struct Material {
     int score = 0;
     int bishops[2] = {0, 0};
     int rooks[2] = {0, 0};
-    const int n = squareCount();
-    for (int i = 0; i < n; ++i) {
-        switch (_squares[i]) {
-            case 1: score += cgValueModifiers::Value_Pawn + pawn[i]; break;
-            case 2: score += cgValueModifiers::Value_Rook + rook[i]; ++rooks[1]; break;
-            case 3: score += cgValueModifiers::Value_Knight + knight[i]; break;
-            case 4: score += cgValueModifiers::Value_Bishop + bishop[i]; ++bishops[1]; break;
-            case 5: score += cgValueModifiers::Value_Queen; break;
-            case 6: score += cgValueModifiers::Value_King; break;
-            case -1: score -= cgValueModifiers::Value_Pawn + pawn[i]; break;
-            case -2: score -= cgValueModifiers::Value_Rook + rook[i]; ++rooks[0]; break;
-            case -3: score -= cgValueModifiers::Value_Knight + knight[i]; break;
-            case -4: score -= cgValueModifiers::Value_Bishop + bishop[i]; ++bishops[0]; break;
-            case -5: score -= cgValueModifiers::Value_Queen; break;
-            case -6: score -= cgValueModifiers::Value_King; break;
-            default: break;
+
+    template <bool kTables>
+    void add(const int8_t* squares, int begin, int end) {
+        const int8_t* pawn = cgValueModifiers::Positions_Pawn.data();
+        const int8_t* rook = cgValueModifiers::Positions_Rook.data();
+        const int8_t* knight = cgValueModifiers::Positions_Knight.data();
+        const int8_t* bishop = cgValueModifiers::Positions_Bishop.data();
+        auto at = [](const int8_t* table, int i) { return kTables ? table[i] : 0; };
+        for (int i = begin; i < end; ++i) {
+            switch (squares[i]) {
+                case 1: score += cgValueModifiers::Value_Pawn + at(pawn, i); break;
+                case 2: score += cgValueModifiers::Value_Rook + at(rook, i); ++rooks[1]; break;
+                case 3: score += cgValueModifiers::Value_Knight + at(knight, i); break;
+                case 4: score += cgValueModifiers::Value_Bishop + at(bishop, i); ++bishops[1]; break;
+                case 5: score += cgValueModifiers::Value_Queen; break;
+                case 6: score += cgValueModifiers::Value_King; break;
+                case -1: score -= cgValueModifiers::Value_Pawn + at(pawn, i); break;
+                case -2: score -= cgValueModifiers::Value_Rook + at(rook, i); ++rooks[0]; break;
+                case -3: score -= cgValueModifiers::Value_Knight + at(knight, i); break;
+                case -4: score -= cgValueModifiers::Value_Bishop + at(bishop, i); ++bishops[0]; break;
+                case -5: score -= cgValueModifiers::Value_Queen; break;
+                case -6: score -= cgValueModifiers::Value_King; break;
+                default: break;
+            }
         }
     }
+};
+
+}  // namespace
+
+int FastBoard::Evaluate() const {
+    const size_t tableLength = std::min({cgValueModifiers::Positions_Pawn.size(),
+                                         cgValueModifiers::Positions_Rook.size(),
+                                         cgValueModifiers::Positions_Knight.size(),
+                                         cgValueModifiers::Positions_Bishop.size()});
+    const int n = squareCount();
+    const int covered = std::min(n, static_cast<int>(tableLength));
+    Material material;
+    material.add<true>(_squares.data(), 0, covered);
+    material.add<false>(_squares.data(), covered, n);
+    int score = material.score;
+    const int* bishops = material.bishops;
+    const int* rooks = material.rooks;
     if (bishops[1] >= 2) score += cgValueModifiers::Value_BishopPairBonus;
     if (bishops[0] >= 2) score -= cgValueModifiers::Value_BishopPairBonus;
     if (rooks[1] >= 2) score += cgValueModifiers::Value_RookPairBonus;

@@ -306,18 +306,21 @@ int cgBoard::Evaluate() const {
     const auto& rook = cgValueModifiers::Positions_Rook;
     const auto& knight = cgValueModifiers::Positions_Knight;
     const auto& bishop = cgValueModifiers::Positions_Bishop;
+    // Squares beyond a table read 0 rather than past its end; the search
+    // resizes the tables to the board before it evaluates.
+    auto at = [](const std::vector<int8_t>& table, size_t i) { return i < table.size() ? table[i] : 0; };
     for (size_t i = 0; i < squares.size(); ++i) {
         switch (squares[i]) {
-            case 1: score += cgValueModifiers::Value_Pawn + pawn[i]; break;
-            case 2: score += cgValueModifiers::Value_Rook + rook[i]; ++whiteRooks; break;
-            case 3: score += cgValueModifiers::Value_Knight + knight[i]; break;
-            case 4: score += cgValueModifiers::Value_Bishop + bishop[i]; ++whiteBishops; break;
+            case 1: score += cgValueModifiers::Value_Pawn + at(pawn, i); break;
+            case 2: score += cgValueModifiers::Value_Rook + at(rook, i); ++whiteRooks; break;
+            case 3: score += cgValueModifiers::Value_Knight + at(knight, i); break;
+            case 4: score += cgValueModifiers::Value_Bishop + at(bishop, i); ++whiteBishops; break;
             case 5: score += cgValueModifiers::Value_Queen; break;
             case 6: score += cgValueModifiers::Value_King; break;
-            case -1: score -= cgValueModifiers::Value_Pawn + pawn[i]; break;
-            case -2: score -= cgValueModifiers::Value_Rook + rook[i]; ++blackRooks; break;
-            case -3: score -= cgValueModifiers::Value_Knight + knight[i]; break;
-            case -4: score -= cgValueModifiers::Value_Bishop + bishop[i]; ++blackBishops; break;
+            case -1: score -= cgValueModifiers::Value_Pawn + at(pawn, i); break;
+            case -2: score -= cgValueModifiers::Value_Rook + at(rook, i); ++blackRooks; break;
+            case -3: score -= cgValueModifiers::Value_Knight + at(knight, i); break;
+            case -4: score -= cgValueModifiers::Value_Bishop + at(bishop, i); ++blackBishops; break;
             case -5: score -= cgValueModifiers::Value_Queen; break;
             case -6: score -= cgValueModifiers::Value_King; break;
             default: break;

@@ -85,6 +85,23 @@ TEST(FastBoardTest, SameListsAndStatesAsBoardOverRandomGames) {
     compareOverRandomGames(cgBoard(), 2, 60, 160);
 }
 
+TEST(FastBoardTest, SameListsAndStatesFromPositionsRichInCastlingPinsAndEnPassant) {
+    const char* const fens[] = {
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+        "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+        "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1",
+    };
+    for (const char* fen : fens) {
+        SCOPED_TRACE(fen);
+        cgBoard board;
+        std::string error;
+        ASSERT_TRUE(board.loadFEN(fen, error)) << error;
+        compareOverRandomGames(board, 4, 16, 80);
+    }
+}
+
 TEST(FastBoardTest, SameListsAndStatesOnOtherBoardSizes) {
     for (auto [width, height] : {std::pair{10, 8}, {9, 9}, {6, 7}, {8, 6}, {12, 12}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));

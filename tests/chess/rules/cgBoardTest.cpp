@@ -7,6 +7,7 @@
 #include "chess/rules/cgCastlingMove.h"
 #include "chess/rules/cgCustomBoardSettings.h"
 #include "chess/rules/cgEnPassantMove.h"
+#include "chess/rules/cgValueModifiers.h"
 
 namespace chess {
 namespace {
@@ -288,6 +289,16 @@ TEST(cgBoardTest, EvaluateScoresFromWhitesSide) {
     cgBoard noQueen;
     noQueen.squares[59] = 0;
     EXPECT_EQ(noQueen.Evaluate(), -10 - 9000);
+}
+
+TEST(cgBoardTest, EvaluateReadsNothingBeyondTheTables) {
+    std::vector<int8_t> squares(80, 0);
+    squares[5] = -6;
+    squares[75] = 6;
+    squares[70] = 3;   // beyond the 64-entry tables: material only
+    squares[35] = -3;  // d5 on a 10-wide board is index 35, which reads the table entry of d4
+    const cgBoard wide(squares, 10, 8, true);
+    EXPECT_EQ(wide.Evaluate(), 3000 - 3000 - cgValueModifiers::Positions_Knight[35]);
 }
 
 }  // namespace

@@ -92,6 +92,15 @@ TEST(cgLegalMovesTest, CastlingCheckPinAndKingSafetyRules) {
     }
 }
 
+TEST(cgLegalMovesTest, ADefenderPinnedByItsOwnRulesDoesNotDefend) {
+    // The black bishop defends h6 but is pinned to its king by the bishop on
+    // a1, so black's list has no capture on h6 and the king may take there.
+    cgBoard b = boardFromFEN("7k/6b1/7p/7K/8/8/8/B7 w - - 0 1");
+    const cgMoveList strict = b.findStrictLegalMoves(true);
+    EXPECT_TRUE(listHas(b, strict, "h5h6"));
+    EXPECT_FALSE(listHas(b, strict, "h5g5"));  // the pawn's diagonal
+}
+
 TEST(cgLegalMovesTest, CastlingRecordsCarryTheRookAndWeight30) {
     cgBoard b = boardFromFEN("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     int found = 0;
