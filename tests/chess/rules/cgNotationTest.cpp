@@ -174,6 +174,13 @@ TEST(cgNotationTest, WrittenGamesReadBackToTheSamePosition) {
     EXPECT_GT(promotions, 0);
 }
 
+TEST(cgNotationTest, PgnTextReadsBackPastItsHeader) {
+    cgBoard board;
+    play(board, "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1g1 f8c5");
+    const std::string pgn = cgNotation(board).writeFullNotation(Type::Algebraic, Format::PGN);
+    EXPECT_EQ(readBack(pgn), "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1g1 f8c5 ");
+}
+
 TEST(cgNotationTest, LoadGamePlaysUnmatchedRecordsAsTheyAre) {
     cgBoard board;
     cgNotation notation(board);
