@@ -19,6 +19,7 @@
 #include "runtime/gfx/Camera.h"
 #include "runtime/gfx/Text.h"
 #include "runtime/platform/Platform.h"
+#include "runtime/platform/Worker.h"
 
 namespace game {
 
@@ -51,11 +52,12 @@ void cgChessBoardScript::update() { kitUpdate(); }
 void cgChessBoardScript::onDestroy() {
     // A worker searches on the engine of this object: it must end before the object goes.
     _engineHandOff->dropRequests();
-    workers_.clear();
+    for (Search& search : searches_) search.finished->wait(false);
+    searches_.clear();
 }
 
 void cgChessBoardScript::kitUpdate() {
-    joinFinishedWorkers();
+    forgetFinishedSearches();
     takeEngineResult();
     if (auto progress = _engineHandOff->takeProgress(); progress && engineProgressBar) {
         rt::Vec3 scale = engineProgressBar->transform().localScale();
@@ -419,8 +421,8 @@ void cgChessBoardScript::MakeEngineMove(BoardPtr board, bool moveAsWhite, Engine
     };
     auto onProgress = [handOff, request](float progress) { handOff->addProgress(request, progress); };
     if (useMultiThreading) {
-        for (Worker& worker : workers_) worker.thread.request_stop();
-        startWorker(std::move(*board), moveAsWhite, request, std::move(onResult), std::move(onProgress));
+        for (Search& search : searches_) search.worker->requestStop();
+        startWorker(std::move(board), moveAsWhite, request, std::move(onResult), std::move(onProgress));
         return;
     }
     _engine->makeMoveMono(
@@ -430,33 +432,34 @@ void cgChessBoardScript::MakeEngineMove(BoardPtr board, bool moveAsWhite, Engine
         std::move(*board), moveAsWhite, std::move(onResult), std::move(onProgress));
 }
 
-void cgChessBoardScript::startWorker(chess::cgBoard board, bool moveAsWhite, EngineHandOff::Request request,
+void cgChessBoardScript::startWorker(BoardPtr board, bool moveAsWhite, EngineHandOff::Request request,
                                      chess::cgEngine::CompleteCallback onResult,
                                      chess::cgEngine::ProgressCallback onProgress) {
-    auto done = std::make_shared<std::atomic<bool>>(false);
+    auto finished = std::make_shared<std::atomic<bool>>(false);
     chess::cgEngine* engine = _engine;
-    std::shared_ptr<EngineHandOff> handOff = _engineHandOff;
     const bool engineVsEngine = Mode == BoardMode::EngineVsEngine;
-    auto work = [engine, handOff, request, done, engineVsEngine, moveAsWhite, board = std::move(board),
-                 onResult = std::move(onResult), onProgress = std::move(onProgress)](std::stop_token) mutable {
-        std::string error;
-        try {
-            engine->makeMove(std::move(board), moveAsWhite, onResult, onProgress, engineVsEngine);
-        } catch (const std::exception& e) {
-            error = e.what();
-        } catch (...) {
-            error = "unknown error";
-        }
+    auto job = [engine, board, moveAsWhite, engineVsEngine, onResult, onProgress, finished](rt::Worker::Context&) {
+        struct Finish {
+            std::shared_ptr<std::atomic<bool>> flag;
+            ~Finish() {
+                flag->store(true);
+                flag->notify_all();
+            }
+        } finish{finished};
+        engine->makeMove(std::move(*board), moveAsWhite, onResult, onProgress, engineVsEngine);
+    };
+    std::shared_ptr<EngineHandOff> handOff = _engineHandOff;
+    auto completed = [handOff, request](const std::string& error) {
         rt::Log::info("Worker thread done and done. " + error);
-        handOff->requestEnded(request);
-        *done = true;
+        // A failed search leaves the request open: the game waits rather than play on without a move.
+        if (error.empty()) handOff->requestEnded(request);
     };
     rt::Log::info("Starting thread.");
-    workers_.push_back(Worker{std::jthread(std::move(work)), done});
+    searches_.push_back(Search{rt::Worker::start(std::move(job), {}, std::move(completed)), finished});
 }
 
-void cgChessBoardScript::joinFinishedWorkers() {
-    std::erase_if(workers_, [](const Worker& worker) { return worker.done->load(); });
+void cgChessBoardScript::forgetFinishedSearches() {
+    std::erase_if(searches_, [](const Search& search) { return search.finished->load() && search.worker->done(); });
 }
 
 void cgChessBoardScript::SuggestMove() {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "chess/ai/cgEngine.h"
@@ -25,6 +24,7 @@
 namespace rt {
 class GameObject;
 class Text;
+class Worker;
 }  // namespace rt
 
 namespace game {
@@ -58,6 +58,8 @@ public:
     // --- Engine requests; `board` is the engine's own copy of the position
     void MakeEngineMove(BoardPtr board, bool moveAsWhite, EngineCallback callback);
     void SuggestMove();
+    // Every game move request ends here: chooses one of the rated moves and plays it.
+    virtual void _engineCallback(chess::cgMoveList& moves);
 
     // --- Clipboard
     void CopyGameToClipboard();
@@ -120,7 +122,6 @@ protected:
     virtual void playSound(const AudioClipRef& clip);
     virtual void _pieceDown(cgChessPieceScript* piece);
     virtual void _pieceUp(cgChessPieceScript* piece);
-    virtual void _engineCallback(chess::cgMoveList& moves);
     virtual void _gameOver(bool whiteWins, bool blackWins);
     virtual void _checkGameOver();
     virtual void _makeMove(const chess::cgMovePtr& move);
@@ -140,9 +141,9 @@ protected:
     void closeGameOverScreen();
 
 private:
-    struct Worker {
-        std::jthread thread;
-        std::shared_ptr<std::atomic<bool>> done;
+    struct Search {
+        std::shared_ptr<rt::Worker> worker;
+        std::shared_ptr<std::atomic<bool>> finished;  // set as the job's last step
     };
 
     bool askEngineForFirstMove();
@@ -150,15 +151,16 @@ private:
     cgChessPieceScript* makePieceView();
     void removeViewsWithoutSquare();
     std::string logFriendlyNotation() const;
-    void startWorker(chess::cgBoard board, bool moveAsWhite, EngineHandOff::Request request,
+    void startWorker(BoardPtr board, bool moveAsWhite, EngineHandOff::Request request,
                      chess::cgEngine::CompleteCallback onResult, chess::cgEngine::ProgressCallback onProgress);
-    void joinFinishedWorkers();
+    void forgetFinishedSearches();
     void takeEngineResult();
     void retireDeadPieces();
     void handleKeys();
 
-    // Workers of superseded requests run to their end; joined once done, or when the board goes.
-    std::vector<Worker> workers_;
+    // Searches of superseded requests run to their end on the engine; the board waits for
+    // them before it goes.
+    std::vector<Search> searches_;
 };
 
 }  // namespace game

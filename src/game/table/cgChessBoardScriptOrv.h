@@ -75,6 +75,7 @@ public:
     void SwapPiecesImageSet(PiecesImageSet* imageSet);
     void SwapBoardImageSet(BoardImageSet* imageSet);
 
+    void _engineCallback(chess::cgMoveList& moves) override;
     chess::cgMoveList _findAllMovesNear(const chess::cgMoveList& moves, int spill) const;
 
     // --- Scene
@@ -117,7 +118,6 @@ protected:
     void placePieces() override;
     void _pieceDown(cgChessPieceScript* piece) override;
     void _pieceUp(cgChessPieceScript* piece) override;
-    void _engineCallback(chess::cgMoveList& moves) override;
     void _gameOver(bool whiteWins, bool blackWins) override;
     void _checkGameOver() override;
     void _makeMove(const chess::cgMovePtr& move) override;

@@ -8,7 +8,12 @@ namespace game {
 
 cgEngineOrv::cgEngineOrv() : chess::cgEngine(kWeakDepth, kStrongDepth), mainThread_(std::this_thread::get_id()) {}
 
+void cgEngineOrv::update() {
+    if (finished == indicatorShown_) finished ? TurnOffEngineMoveIndicator() : ShowEngineMoveIndicator();
+}
+
 void cgEngineOrv::ShowEngineMoveIndicator() {
+    indicatorShown_ = true;
     if (engineMoveIndicator) engineMoveIndicator->setActive(true);
     if (!engineLoadBar) return;
     const float height = engineMoveIndicator ? engineMoveIndicator->transform().localScale().y
@@ -17,6 +22,7 @@ void cgEngineOrv::ShowEngineMoveIndicator() {
 }
 
 void cgEngineOrv::TurnOffEngineMoveIndicator() {
+    indicatorShown_ = false;
     if (engineMoveIndicator) engineMoveIndicator->setActive(false);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The computer opponent as a component of the board's object, with the game's
 // thinking indicator and load bar. Scene updates happen on the main loop only:
-// a worker search leaves them to the board, which makes them when it asks and
-// when it takes the result.
+// a search on a worker thread is shown by the frame hook, which follows the
+// engine's finished flag.
 #include <thread>
 
 #include "chess/ai/cgEngine.h"
@@ -28,6 +28,8 @@ public:
     rt::GameObject* engineMoveIndicator = nullptr;  // shown while the engine thinks
     rt::GameObject* engineLoadBar = nullptr;        // horizontal scale shows progress
 
+    void update() override;
+
 protected:
     chess::AnalysisRoutine _startAnalysis(ProgressCallback progressCallback, bool isEngineVsEngine) override;
     void _analysisComplete() override;
@@ -36,6 +38,7 @@ private:
     bool onMainLoop() const { return std::this_thread::get_id() == mainThread_; }
 
     std::thread::id mainThread_;
+    bool indicatorShown_ = false;
 };
 
 }  // namespace game
