@@ -2,6 +2,7 @@
 // A piece on the board: shows its sprite from the current pieces set, moves from
 // square to square in 1 s of real time per leg (knights along the rank, then the
 // file), keeps lower pieces drawn in front, and reports the end of each movement.
+#include <functional>
 #include <vector>
 
 #include "game/table/cgChessPieceScript.h"
@@ -46,9 +47,13 @@ public:
     PiecesImageSet* imageSet = nullptr;
 
     void awake() override;
-    void update() override;
     void onPointerDown(const rt::PointerEvent& event) override;
     void onPointerUp(const rt::PointerEvent& event) override;
+
+private:
+    void startLeg(rt::Vec3 to, std::function<void()> then);
+    void movementComplete();
+    void hideDebugLabels();
 };
 
 }  // namespace game

@@ -2,13 +2,17 @@
 // A square of the board: its sprite, its touch area and four overlay marks,
 // "Highlighter" (last move, 5 s), "Highlighter2" (legal target),
 // "SelectedHighlighter" (selected piece) and "CheckHighlighter" (check, stalemate).
+#include <array>
 #include <functional>
 
 #include "game/table/cgSquareScript.h"
+#include "runtime/core/Vec3.h"
 
 namespace rt {
+class GameObject;
+class SpriteRenderer;
 struct Sprite;
-}
+}  // namespace rt
 
 namespace game {
 
@@ -33,9 +37,25 @@ public:
     int rowNumber = 0;  // 1 to 8
     int colNumber = 0;  // 1 to 8
 
+    cgSquareScriptOrv();
     void awake() override;
     void onPointerDown(const rt::PointerEvent& event) override;
     void onPointerUp(const rt::PointerEvent& event) override;
+
+private:
+    struct Overlay {
+        rt::GameObject* object = nullptr;
+        rt::Vec3 restScale{1, 1, 1};
+    };
+    enum OverlayIndex { LastMove, LegalTarget, Selected, Check, OverlayCount };
+
+    bool findRenderers();
+    void show(OverlayIndex overlay, bool visible);
+
+    Callback onDown_;
+    Callback onUp_;
+    rt::SpriteRenderer* spriteRenderer_ = nullptr;
+    std::array<Overlay, OverlayCount> overlays_{};
 };
 
 }  // namespace game
