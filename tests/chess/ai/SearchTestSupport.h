@@ -16,6 +16,28 @@
 
 namespace chess {
 
+inline cgBoard boardFromFen(const std::string& fen) {
+    cgBoard board;
+    std::string error;
+    EXPECT_TRUE(board.loadFEN(fen, error)) << fen << ": " << error;
+    return board;
+}
+
+inline std::string moveName(const cgBoard& board, const cgSimpleMove& m) {
+    return board.SquareNames[m.from] + board.SquareNames[m.to];
+}
+
+// Plays a strict legal move given as "e2e4".
+inline void playMove(cgBoard& board, const std::string& name) {
+    for (const auto& m : board.findStrictLegalMoves(board.whiteTurnToMove())) {
+        if (moveName(board, *m) == name) {
+            board.move(m);
+            return;
+        }
+    }
+    ADD_FAILURE() << name << " is not legal here";
+}
+
 struct RatedMove {
     uint8_t from;
     uint8_t to;
