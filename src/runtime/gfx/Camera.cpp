@@ -7,13 +7,17 @@
 
 namespace rt {
 
+// Asked several times a frame, so it walks the objects without building a list.
 Camera* Camera::main() {
-    Scene& scene = SceneManager::current().activeScene();
+    SceneManager& sm = SceneManager::current();
     Camera* fallback = nullptr;
-    for (Camera* c : scene.findObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (c->gameObject().tag() == "MainCamera") return c;
-        if (!fallback) fallback = c;
+    for (const Scene* scene : {&sm.activeScene(), &sm.persistentScene()}) {
+        for (auto& o : scene->objects()) {
+            auto* c = o->getComponent<Camera>();
+            if (!c || !c->isActiveAndEnabled()) continue;
+            if (o->tag() == "MainCamera") return c;
+            if (!fallback) fallback = c;
+        }
     }
     return fallback;
 }

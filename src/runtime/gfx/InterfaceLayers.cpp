@@ -1,6 +1,6 @@
 #include "runtime/gfx/InterfaceLayers.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
@@ -17,7 +17,10 @@ void InterfaceLayers::canvases(std::vector<Canvas*>& out) {
             if (auto* c = o->getComponent<Canvas>(); c && c->isActiveAndEnabled()) out.push_back(c);
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Stable insertion sort: a handful of canvases, and std::stable_sort would allocate a buffer.
+    for (size_t i = 1; i < out.size(); ++i) {
+        for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);
+    }
 }
 
 GameObject* InterfaceLayers::hitTest(Vec2 screen, std::vector<Canvas*>& canvasBuffer,

@@ -2,6 +2,8 @@
 
 #include "runtime/gfx/Texture.h"
 
+#include <cmath>
+
 namespace rt {
 
 namespace {
@@ -67,13 +69,16 @@ void Renderer::drawTexture(Texture& texture, const Rect& source, const Rect& scr
 void Renderer::drawQuad(Texture& texture, const Rect& source, const Vec2 (&corners)[4], Color tint) {
     SDL_Texture* t = texture.sdlTexture(*this);
     if (!t) return;
+    SDL_Color c = toSdl(tint);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    if (drawRectangleQuad(t, source, corners)) return;
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     float tw = static_cast<float>(texture.width());
     float th = static_cast<float>(texture.height());
     float u0 = source.x / tw, u1 = (source.x + source.width) / tw;
     float v0 = source.y / th, v1 = (source.y + source.height) / th;
-    SDL_Color c = toSdl(tint);
     // Texture rows run top-down: the lower corners take the source's bottom row (v1).
     const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     SDL_Vertex v[4];
@@ -84,6 +89,29 @@ void Renderer::drawQuad(Texture& texture, const Rect& source, const Vec2 (&corne
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6);
+}
+
+bool Renderer::drawRectangleQuad(SDL_Texture* t, const Rect& source, const Vec2 (&corners)[4]) {
+    Vec2 e1 = corners[1] - corners[0];
+    Vec2 e2 = corners[3] - corners[0];
+    Vec2 opposite = corners[2] - (corners[1] + e2);
+    float w = e1.length(), h = e2.length();
+    if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
+    float dot = e1.x * e2.x + e1.y * e2.y;
+    if (std::fabs(dot) > 1e-3f * w * h || opposite.length() > 0.01f) return false;
+    Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    float ccwDegrees = std::atan2(e1.y, e1.x) * 180.0f / 3.14159265f;
+    bool mirrored = e1.x * e2.y - e1.y * e2.x < 0;
+    SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                 static_cast<int>(source.height)};
+    SDL_FRect dst{centre.x - w / 2, flipY(centre.y) - h / 2, w, h};
+    if (std::fabs(ccwDegrees) < 1e-3f && !mirrored) {
+        SDL_RenderCopyF(renderer_, t, &src, &dst);
+        return true;
+    }
+    // SDL turns clockwise on a top-down screen.
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, -ccwDegrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return true;
 }
 
 }  // namespace rt

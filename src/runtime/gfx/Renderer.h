@@ -34,6 +34,9 @@ public:
     void drawQuad(Texture& texture, const Rect& source, const Vec2 (&corners)[4], Color tint);
 
 private:
+    // A quad that is a turned (or mirrored) rectangle, which SDL copies much faster than triangles.
+    bool drawRectangleQuad(SDL_Texture* t, const Rect& source, const Vec2 (&corners)[4]);
+
     float flipY(float y) const { return static_cast<float>(height()) - y; }
 
     SDL_Renderer* renderer_;
