@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "EngineTest.h"
+#include "HeadlessTest.h"
 #include "game/audio/AdSoundVolume.h"
 #include "game/audio/SoundFxManager.h"
 #include "runtime/audio/AudioClip.h"
-#include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/store/PreferenceStore.h"
@@ -23,11 +21,9 @@ AudioClipRef clipOf(double seconds) {
     return std::make_shared<const rt::AudioClip>("test", samples);
 }
 
-class SoundFxManagerTest : public test::EngineTest {
+class SoundFxManagerTest : public test::HeadlessTest {
 protected:
     SoundFxManagerTest() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        rt::AudioDevice::open();
         SoundFxManager::mInstance.reset();
         AdSoundVolume::setReceiver([this](float volume) { reported.push_back(volume); });
     }
@@ -71,12 +67,12 @@ TEST_F(SoundFxManagerTest, CreationMakesThePoolAndReadsTheStoredSwitchAndVolume)
 TEST_F(SoundFxManagerTest, ASecondManagerDestroysItselfAndTheFirstKeepsServing) {
     engine.scenes().registerScene("Game", [](rt::Scene& s) { s.createObject("SoundFxManager").addComponent<SoundFxManager>(); });
     engine.scenes().load("Game");
-    frame();
+    frames(1);
     SoundFxManager* first = SoundFxManager::GetInstance();
     ASSERT_NE(first, nullptr);
 
     engine.scenes().load("Game");
-    frame();
+    frames(1);
 
     EXPECT_EQ(SoundFxManager::GetInstance(), first);
     EXPECT_EQ(scene().findObjectsOfType<SoundFxManager>().size(), 1u);

@@ -1,0 +1,89 @@
+// The chess game. Beside the runtime's own options it takes the board mode and the
+// difficulty, which it stores as the player's settings before the board starts:
+//   chess [--mode PlayerVsEngine|EngineVsPlayer|PlayerVsPlayer|EngineVsEngine] [--level 1..5]
+//         [--headless] [--frames N] [--screenshot out.png] [--size WxH]
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/menus/BoardMode.h"
+#include "game/menus/ChessLevelManager.h"
+#include "game/scenes/GameScene.h"
+#include "runtime/backends/Application.h"
+#include "runtime/store/PreferenceStore.h"
+
+namespace {
+
+struct GameOptions {
+    std::optional<game::BoardMode> mode;
+    std::optional<int> level;
+};
+
+std::optional<game::BoardMode> modeNamed(std::string_view name) {
+    for (auto mode : {game::BoardMode::PlayerVsEngine, game::BoardMode::EngineVsPlayer, game::BoardMode::PlayerVsPlayer,
+                      game::BoardMode::EngineVsEngine}) {
+        if (name == game::boardModeName(mode)) return mode;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> levelNamed(std::string_view text) {
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') return text[0] - '0';
+    return std::nullopt;
+}
+
+// Takes out --mode and --level; the rest is left for the runtime.
+bool takeGameOptions(int argc, char** argv, GameOptions& options, std::vector<char*>& rest, std::string& error) {
+    rest.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg != "--mode" && arg != "--level") {
+            rest.push_back(argv[i]);
+            continue;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(arg) + " needs a value";
+            return false;
+        }
+        std::string_view value = argv[++i];
+        if (arg == "--mode") {
+            options.mode = modeNamed(value);
+            if (!options.mode) {
+                error = "--mode needs PlayerVsEngine, EngineVsPlayer, PlayerVsPlayer or EngineVsEngine, not '" +
+                        std::string(value) + "'";
+                return false;
+            }
+        } else {
+            options.level = levelNamed(value);
+            if (!options.level) {
+                error = "--level needs a difficulty from 1 to 5, not '" + std::string(value) + "'";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameOptions game;
+    std::vector<char*> rest;
+    rt::AppOptions app;
+    std::string error;
+    if (!takeGameOptions(argc, argv, game, rest, error) ||
+        !rt::Application::parseArguments(static_cast<int>(rest.size()), rest.data(), app, error)) {
+        std::fprintf(stderr, "chess: %s\n%s [--mode MODE] [--level 1..5]\n", error.c_str(),
+                     rt::Application::usage(argv[0]).c_str());
+        return 2;
+    }
+    if (game.mode) game::ChessLevelManager::SetBoardMode(*game.mode);
+    if (game.level) rt::PreferenceStore::instance().setFloat("difficultyLevel", static_cast<float>(*game.level));
+    if (game.mode || game.level) rt::PreferenceStore::instance().save();
+
+    rt::Application application;
+    application.registerScene(game::GameScene::kName, game::GameScene::build);
+    return application.run(app);
+}
