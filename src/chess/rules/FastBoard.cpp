@@ -235,7 +235,10 @@ struct FastBoard::EnemySink {
     void capture(uint8_t from, uint8_t to, int8_t target, const int16_t* rayStart) {
         if (!pawn) board._nonPawnTarget[to] = board._stamp;
         if (target == 6 || target == -6) {
-            if (board._checks++ == 0) board._firstCheck = Check{from, to, rayStart};
+            if (board._checks++ == 0) {
+                board._blockSquare[from] = board._stamp;
+                for (const int16_t* p = rayStart; p != nullptr && *p != to; ++p) board._blockSquare[*p] = board._stamp;
+            }
             board._shortCandidate = board._longCandidate = false;
         } else if (rayStart != nullptr) {
             board.applyPin(asWhite, from, to, rayStart);
@@ -258,16 +261,99 @@ void FastBoard::onCrossingTarget(bool asWhite, uint8_t to) {
     }
 }
 
-// An enemy pawn, when no castling candidate watches: only a capture of the king matters.
-void FastBoard::pawnChecks(int8_t pawn, uint8_t from) {
-    const int slot = MoveTables::slotFor(pawn);
-    const int16_t* entry = _tables->entries(slot, from);
-    const int length = _tables->length(slot, from);
-    for (int i = _tables->captureStart(slot, from); i < length; ++i) {
-        const auto to = static_cast<uint8_t>(entry[i]);
-        const int8_t t = _squares[to];
-        if ((t == 6 || t == -6) && !sameColour(t, pawn) && _checks++ == 0) _firstCheck = Check{from, to, nullptr};
+
+// The same checks and pins as the enemy's moves give, looked up from one of
+// the own kings (move sets are symmetric, see attacks()). A pin needs the
+// pinner to reach the pinned piece and nothing of the pinned side between it
+// and the king; the pinner's own pieces there do not count.
+void FastBoard::lookFromKing(bool asWhite, uint8_t king) {
+    const int8_t enemy = asWhite ? -1 : 1;
+    const int8_t* sq = _squares.data();
+    auto check = [&](uint8_t from, const int16_t* between, const int16_t* end) {
+        if (_checks++ != 0) return;
+        _blockSquare[from] = _stamp;
+        for (const int16_t* p = between; p != end; ++p) _blockSquare[*p] = _stamp;
+    };
+    for (int slot : {3, 6}) {
+        const int16_t* entry = _tables->entries(slot, king);
+        const int length = _tables->length(slot, king);
+        for (int i = 0; i < length; ++i) {
+            if (sq[entry[i]] == slot * enemy) check(static_cast<uint8_t>(entry[i]), nullptr, nullptr);
+        }
     }
+    {
+        const int slot = asWhite ? 1 : 0;  // own colour: where an enemy pawn would capture from
+        const int16_t* entry = _tables->entries(slot, king);
+        const int length = _tables->length(slot, king);
+        for (int i = _tables->captureStart(slot, king); i < length; ++i) {
+            if (sq[entry[i]] == enemy) check(static_cast<uint8_t>(entry[i]), nullptr, nullptr);
+        }
+    }
+    for (int slot : {2, 4}) {
+        const auto slider = static_cast<int8_t>(slot * enemy);
+        const auto queen = static_cast<int8_t>(5 * enemy);
+        const int16_t* p = _tables->entries(slot, king);
+        const int16_t* end = p + _tables->length(slot, king);
+        while (p < end) {
+            const int16_t* ray = p;
+            const int16_t* pinned = nullptr;
+            bool first = true;
+            for (; *p != -1; ++p) {
+                const int8_t t = sq[*p];
+                if (t == 0) continue;
+                const bool reaches = t == slider || t == queen;
+                if (pinned != nullptr) {
+                    if (reaches) {
+                        _pins.push_back(Pin{static_cast<uint8_t>(*pinned), static_cast<uint8_t>(*p), ray,
+                                            static_cast<int>(p - ray) + 1});
+                    }
+                    break;
+                }
+                if ((t > 0) == asWhite) {
+                    if (t == 6 || t == -6) break;
+                    pinned = p;
+                } else if (first && reaches) {
+                    check(static_cast<uint8_t>(*p), ray, p);
+                }
+                first = false;
+            }
+            while (*p != -1) ++p;
+            ++p;
+        }
+    }
+}
+
+// Whether an enemy piece other than a pawn has a pseudo-legal move onto the empty `square`.
+bool FastBoard::attackedByNonPawn(bool asWhite, uint8_t square) const {
+    const int8_t enemy = asWhite ? -1 : 1;
+    const int8_t* sq = _squares.data();
+    for (int slot : {3, 6}) {
+        const int16_t* entry = _tables->entries(slot, square);
+        const int length = _tables->length(slot, square);
+        for (int i = 0; i < length; ++i) {
+            if (sq[entry[i]] == slot * enemy) return true;
+        }
+    }
+    for (int slot : {2, 4}) {
+        const auto slider = static_cast<int8_t>(slot * enemy);
+        const auto queen = static_cast<int8_t>(5 * enemy);
+        const int16_t* entry = _tables->entries(slot, square);
+        const int length = _tables->length(slot, square);
+        for (int i = 0; i < length; ++i) {
+            if (entry[i] == -1) continue;
+            const int8_t t = sq[entry[i]];
+            if (t == 0) continue;
+            if (t == slider || t == queen) return true;
+            while (entry[i + 1] != -1) ++i;
+        }
+    }
+    return false;
+}
+
+bool FastBoard::unsafeForKing(bool asWhite, uint8_t square) const {
+    if (!_lookedFromKing) return _nonPawnTarget[square] == _stamp;
+    // Enemy moves never end on enemy pieces, so only empty squares can be reached.
+    return _squares[square] == 0 && attackedByNonPawn(asWhite, square);
 }
 
 void FastBoard::applyPin(bool asWhite, uint8_t attacker, uint8_t captured, const int16_t* rayStart) {
@@ -286,9 +372,9 @@ void FastBoard::applyPin(bool asWhite, uint8_t attacker, uint8_t captured, const
     }
 }
 
-bool FastBoard::keepOwnMove(const FastMove& m) const {
+bool FastBoard::keepOwnMove(bool asWhite, const FastMove& m) const {
     const bool kingMove = std::abs(_squares[m.from]) == 6;
-    if (kingMove && _nonPawnTarget[m.to] == _stamp) return false;
+    if (kingMove && unsafeForKing(asWhite, m.to)) return false;
     // Castling moves are listed after the pin rule has run.
     for (const Pin& pin : _pins) {
         if (m.kind == FastMove::Castling) break;
@@ -328,8 +414,14 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
     _longCandidate = mayCastle && _leftRookMoves[side] == 0 && !rooks.empty() && _squares[rooks[0]] == rook &&
                      allEmpty(_leftCross[side]);
 
+    // While a castling candidate watches its crossing squares every enemy
+    // move is walked; otherwise the king's view is enough (and much cheaper).
     const int n = squareCount();
     const bool watchCrossing = _shortCandidate || _longCandidate;
+    const int8_t ownKing = asWhite ? 6 : -6;
+    uint8_t kings[kMaxKingsLookedFrom];
+    int kingCount = 0;
+    bool manyKings = false;
     EnemySink enemy{*this, asWhite, false, watchCrossing};
     ListSink own{out, 0};
     for (int i = 0; i < n; ++i) {
@@ -337,21 +429,28 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
         if (piece == 0) continue;
         const auto from = static_cast<uint8_t>(i);
         if ((piece > 0) == asWhite) {
+            if (piece == ownKing) {
+                if (kingCount < kMaxKingsLookedFrom) {
+                    kings[kingCount++] = from;
+                } else {
+                    manyKings = true;
+                }
+            }
             walkSet(piece, from, own);
-        } else if (piece != 1 && piece != -1) {
-            enemy.pawn = false;
-            walkSet(piece, from, enemy);
         } else if (watchCrossing) {
-            enemy.pawn = true;
+            enemy.pawn = piece == 1 || piece == -1;
             walkSet(piece, from, enemy);
-        } else {
-            pawnChecks(piece, from);
         }
     }
-    if (_checks == 1) {
-        _blockSquare[_firstCheck.from] = _stamp;
-        if (_firstCheck.ray != nullptr) {
-            for (const int16_t* p = _firstCheck.ray; *p != _firstCheck.to; ++p) _blockSquare[*p] = _stamp;
+    _lookedFromKing = !watchCrossing && !manyKings;
+    if (_lookedFromKing) {
+        for (int k = 0; k < kingCount; ++k) lookFromKing(asWhite, kings[k]);
+    } else if (!watchCrossing) {
+        for (int i = 0; i < n; ++i) {
+            const int8_t piece = _squares[i];
+            if (piece == 0 || (piece > 0) == asWhite) continue;
+            enemy.pawn = piece == 1 || piece == -1;
+            walkSet(piece, static_cast<uint8_t>(i), enemy);
         }
     }
     if (_longCandidate) {
@@ -368,12 +467,12 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
     if (_checks == 0 && _pins.empty()) {
         for (int i = 0; i < own.count; ++i) {
             const FastMove& m = out[i];
-            const bool unsafeKingMove = _nonPawnTarget[m.to] == _stamp && std::abs(_squares[m.from]) == 6;
+            const bool unsafeKingMove = std::abs(_squares[m.from]) == 6 && unsafeForKing(asWhite, m.to);
             if (!unsafeKingMove) out[count++] = m;
         }
     } else {
         for (int i = 0; i < own.count; ++i) {
-            if (keepOwnMove(out[i])) out[count++] = out[i];
+            if (keepOwnMove(asWhite, out[i])) out[count++] = out[i];
         }
     }
     if (count == 0) {

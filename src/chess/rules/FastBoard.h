@@ -69,23 +69,21 @@ private:
     struct Pin {
         uint8_t square;
         uint8_t attacker;
-        const int16_t* ray;  // the cut ray: from the attacker's first step up to the king
+        const int16_t* ray;  // the pinned piece may stay on these squares (or take the attacker)
         int length;
     };
-    struct Check {
-        uint8_t from;
-        uint8_t to;
-        const int16_t* ray;  // a sliding checker's ray, which reaches the king; else null
-    };
     struct EnemySink;
+    static constexpr int kMaxKingsLookedFrom = 4;
 
     int generate(bool asWhite, FastMove* out, bool ordered);
     template <class Sink>
     void walkSet(int8_t piece, uint8_t from, Sink& sink) const;
     void onCrossingTarget(bool asWhite, uint8_t to);
-    void pawnChecks(int8_t pawn, uint8_t from);
+    void lookFromKing(bool asWhite, uint8_t king);
+    bool attackedByNonPawn(bool asWhite, uint8_t square) const;
+    bool unsafeForKing(bool asWhite, uint8_t square) const;
     void applyPin(bool asWhite, uint8_t attacker, uint8_t pinned, const int16_t* rayStart);
-    bool keepOwnMove(const FastMove& move) const;
+    bool keepOwnMove(bool asWhite, const FastMove& move) const;
     bool attacks(bool side, uint8_t target) const;
     void updateEnPassant();
     void addRookCounter(int8_t piece, uint8_t from, int delta);
@@ -133,7 +131,7 @@ private:
     std::vector<uint32_t> _blockSquare;
     std::vector<Pin> _pins;
     int _checks = 0;
-    Check _firstCheck{};
+    bool _lookedFromKing = false;  // king safety from attackedByNonPawn, not from _nonPawnTarget
     bool _shortCandidate = false;
     bool _longCandidate = false;
     std::vector<FastMove> _replies;  // verifyLegality's and isChecked's list

@@ -102,6 +102,15 @@ TEST(FastBoardTest, SameListsAndStatesFromPositionsRichInCastlingPinsAndEnPassan
     }
 }
 
+TEST(FastBoardTest, SameListsAndStatesWithManyKings) {
+    // More kings than the fast path looks out from: it walks the enemy's moves instead.
+    cgBoard board;
+    std::string error;
+    ASSERT_TRUE(board.loadFEN("r1b1k2r/pp3ppp/2n5/q7/8/2N5/PP3PPP/R3K2R w - - 0 1", error)) << error;
+    for (int square : {33, 37, 42 - 16, 20}) board.squares[static_cast<size_t>(square)] = 6;
+    compareOverRandomGames(board, 5, 16, 80);
+}
+
 TEST(FastBoardTest, SameListsAndStatesOnOtherBoardSizes) {
     for (auto [width, height] : {std::pair{10, 8}, {9, 9}, {6, 7}, {8, 6}, {12, 12}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
