@@ -322,7 +322,8 @@ void cgChessBoardScript::_setDeadPiece(cgChessPieceScript* piece) {
     piece->square = nullptr;
     piece->dead = true;
     if (std::find(_deadPieces.begin(), _deadPieces.end(), piece) != _deadPieces.end()) return;
-    piece->transform().setPosition(deadPieceLocation(piece->white()));
+    // In the piece holder's units, so that captured pieces follow the board when it is fitted or turned.
+    piece->transform().setLocalPosition(deadPieceLocation(piece->white()));
     _deadPieces.push_back(piece);
     ++(piece->white() ? _deadWhitePieces : _deadBlackPieces);
 }
