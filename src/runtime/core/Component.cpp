@@ -42,6 +42,7 @@ bool Component::hasOperation(std::string_view name) const {
 }
 
 bool Component::call(std::string_view name, const MessageValue& value) {
+    if (!isAlive()) return false;
     auto it = std::find_if(operations_.begin(), operations_.end(), [&](const auto& op) { return op.first == name; });
     if (it == operations_.end()) return false;
     // The handler may register operations and so move the list; run a copy.

@@ -57,7 +57,7 @@ public:
     void on(std::string name, Handler handler);
     void on(std::string name, std::function<void()> handler);
     bool hasOperation(std::string_view name) const;
-    // Runs the named operation now; false (and nothing happens) if there is none.
+    // Runs the named operation now; false (and nothing happens) if there is none or this is destroyed.
     bool call(std::string_view name, const MessageValue& value = {});
 
     // --- Timed calls on the game clock ---

@@ -11,7 +11,7 @@ struct PointerEvent {
     Vec2 screenPosition;   // pixels, lower-left origin
     Vec2 pressPosition;    // where the press began
     Vec3 worldPoint;       // where the ray met the collider; zero for interface elements
-    GameObject* target = nullptr;
+    GameObject* target = nullptr;  // what is under the pointer now (a drag may have left the pressed object)
 };
 
 }  // namespace rt

@@ -161,6 +161,15 @@ TEST_F(GameObjectTest, SendMessageReachesEveryComponentWithThatOperation) {
     EXPECT_EQ(sum, 22);
 }
 
+TEST_F(GameObjectTest, AMessageStopsAtComponentsOfAnObjectItsHandlerDestroyed) {
+    auto& o = scene().createObject("A");
+    int later = 0;
+    o.addComponent<rt::Component>().on("Go", [&] { o.destroyImmediate(); });
+    o.addComponent<rt::Component>().on("Go", [&] { ++later; });
+    o.sendMessage("Go");
+    EXPECT_EQ(later, 0);
+}
+
 TEST_F(GameObjectTest, ReparentingUnderADescendantIsRefused) {
     auto& a = scene().createObject("A");
     auto& b = scene().createObject("B", &a.transform());

@@ -140,11 +140,11 @@ TEST_F(DrawingTest, ATextIsRasterisedAgainOnlyWhenItChanges) {
     rt::TextRaster raster;
     rt::Texture* a = raster.update("Your Turn", rt::FontStyle::Regular, 20, 0, rt::TextAlign::Left);
     ASSERT_NE(a, nullptr);
-    auto keep = raster.texture();
+    int smallHeight = a->height();
     EXPECT_EQ(raster.update("Your Turn", rt::FontStyle::Regular, 20, 0, rt::TextAlign::Left), a);
     rt::Texture* b = raster.update("Your Turn", rt::FontStyle::Regular, 40, 0, rt::TextAlign::Left);
-    EXPECT_NE(b, keep);
-    EXPECT_GT(b->height(), a->height());
+    ASSERT_NE(b, nullptr);
+    EXPECT_GT(b->height(), smallHeight);
     EXPECT_EQ(raster.update("", rt::FontStyle::Regular, 40, 0, rt::TextAlign::Left), nullptr);
 }
 
