@@ -1,11 +1,14 @@
 #pragma once
 // Alpha-beta below one root move, on its own FastBoard: make and unmake on one
 // board, each ply's moves in a buffer of its own, nothing allocated per node.
+// Scores pass down the tree by EvaluationDelta where it can, so most leaves
+// are scored without being played; they still count as played and taken back.
 // One worker per thread; workers built from the same board are independent.
 #include <atomic>
 #include <cstdint>
 #include <vector>
 
+#include "chess/ai/EvaluationDelta.h"
 #include "chess/rules/FastBoard.h"
 #include "chess/rules/FastMove.h"
 
@@ -22,8 +25,8 @@ public:
     int alfaBeta(FastMove& node, int depth, int alpha, int beta, bool maximizing);
 
     // For searching below a root move: play it, list the replies, take it back.
-    void play(FastMove& move) { _board.move(move); }
-    void takeBack() { _board.revert(); }
+    void play(FastMove& move);
+    void takeBack();
     int listMoves(bool asWhite, FastMove* out) { return _board.findLegalMoves(asWhite, out); }
     int listCapacity() const { return static_cast<int>(_capacity); }
 
@@ -31,19 +34,24 @@ public:
     void setCancelFlag(const std::atomic<bool>* flag) { _cancel = flag; }
 
     // Moves made and taken back on this worker's board so far.
-    int32_t movesMade() const { return _board.moveCount() - _startMoveCount; }
-    int32_t movesReverted() const { return _board.revertCount() - _startRevertCount; }
+    int32_t movesMade() const { return _board.moveCount() - _startMoveCount + _scoredLeaves; }
+    int32_t movesReverted() const { return _board.revertCount() - _startRevertCount + _scoredLeaves; }
 
 private:
-    int search(FastMove& node, int depth, int alpha, int beta, bool maximizing);
+    // `score` is Evaluate after `node` when `scored`, worked out before playing it.
+    int search(FastMove& node, int depth, int alpha, int beta, bool maximizing, int score, bool scored);
+    int child(FastMove& move, int depth, int alpha, int beta, bool maximizing, int parentScore);
     bool cancelled() const { return _cancel && _cancel->load(std::memory_order_relaxed); }
     FastMove* plyBuffer(int depth) { return _buffers.data() + static_cast<size_t>(depth - 1) * _capacity; }
 
     FastBoard _board;
+    EvaluationDelta _delta;
     int32_t _startMoveCount;
     int32_t _startRevertCount;
+    int32_t _scoredLeaves = 0;
     size_t _capacity;
     std::vector<FastMove> _buffers;  // one run of _capacity moves per remaining depth
+    std::vector<FastMove> _played;   // moves play() made, for takeBack()
     const std::atomic<bool>* _cancel = nullptr;
 };
 
