@@ -31,7 +31,7 @@ bool isPromotion(const chess::cgBoard& board, uint8_t from, uint8_t to) {
 
 }  // namespace
 
-EngineShell::EngineShell(std::ostream& out) : _out(out) {}
+EngineShell::EngineShell(std::ostream& out) : _out(out), _uci(out) {}
 
 bool EngineShell::handle(std::string_view line) {
     const Words words = split(line);
@@ -48,9 +48,9 @@ bool EngineShell::handle(std::string_view line) {
         listMoves(command == "strict");
     } else if (command == "notation") {
         notation();
-    } else if (command == "go") {
+    } else if (command == "go" && words.size() >= 2 && words[1] == "perft") {
         go(words);
-    } else {
+    } else if (!_uci.handle(words, _board)) {
         error("unknown command '" + command + "'");
     }
     _out.flush();

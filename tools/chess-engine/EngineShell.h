@@ -1,12 +1,13 @@
 #pragma once
 // The chess-engine command line: one command a line on standard input, answers
 // on standard output. A malformed or illegal command answers one "error:" line
-// and changes nothing.
+// and changes nothing. Besides the rules' own commands it speaks UCI (UciProtocol).
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "UciProtocol.h"
 #include "chess/rules/cgBoard.h"
 
 namespace tools {
@@ -35,6 +36,7 @@ private:
 
     std::ostream& _out;
     chess::cgBoard _board;
+    UciProtocol _uci;
 };
 
 }  // namespace tools

@@ -1,4 +1,4 @@
-// chess-engine: the rules engine on the command line (see EngineShell.h).
+// chess-engine: the rules engine and the computer opponent on the command line, UCI included (see EngineShell.h).
 #include <iostream>
 #include <string>
 

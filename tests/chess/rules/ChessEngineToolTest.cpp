@@ -84,7 +84,7 @@ TEST(ChessEngineToolTest, BadCommandsAnswerOneErrorLineAndChangeNothing) {
         "go perft",
         "go perft 0",
         "go perft two",
-        "go depth 3",
+        "go depth three",
         "flip",
     };
     for (const char* command : bad) {
