@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BoardTest.h"
+#include "game/table/cgEngineOrv.h"
+#include "runtime/core/Input.h"
+#include "runtime/gfx/Text.h"
+#include "runtime/platform/Platform.h"
+
+namespace game {
+namespace {
+
+using test::BoardTest;
+
+TEST_F(BoardTest, AgainstTheEngineWhiteHumanIsToldToMoveAndTheEngineWaits) {
+    open(BoardMode::PlayerVsEngine);
+    EXPECT_EQ(board().messageLabel->text, "Your Turn");
+    EXPECT_TRUE(board().messageLabel->gameObject().activeSelf());
+    EXPECT_TRUE(board().playerCanMove());
+    frames(30);
+    EXPECT_TRUE(board()._abstractBoard->moves.empty());
+}
+
+TEST_F(BoardTest, WithTheEngineAsWhiteItMovesFirstWithoutAMessage) {
+    open(BoardMode::EngineVsPlayer);
+    EXPECT_FALSE(board().messageLabel->gameObject().activeSelf());
+    EXPECT_FALSE(board().playerCanMove());
+    ASSERT_TRUE(waitForPlayer());
+    EXPECT_EQ(board()._abstractBoard->moves.size(), 1u);
+    EXPECT_FALSE(board()._abstractBoard->whiteTurnToMove());
+}
+
+TEST_F(BoardTest, CaptureDelaysTheNextTurnByOneSecond) {
+    open(BoardMode::PlayerVsPlayer);
+    play("e2", "e4");
+    play("d7", "d5");
+    tap("e4");
+    tap("d5");
+    ASSERT_TRUE(stepUntil([this] { return !board().IsAnyPieceMoving(); }));
+    EXPECT_FALSE(board().playerCanMove());
+    EXPECT_TRUE(board().isInvoking("NextMove"));
+    EXPECT_EQ(board()._deadPieces.size(), 1u);
+    EXPECT_EQ(board()._deadBlackPieces, 1);
+    runSeconds(0.9);
+    EXPECT_FALSE(board().playerCanMove());
+    runSeconds(0.15);
+    EXPECT_TRUE(board().playerCanMove());
+    EXPECT_EQ(pieceOn("d5")->type, cgChessPieceScript::WhitePawn);
+}
+
+TEST_F(BoardTest, WithoutACaptureTheNextTurnStartsWhenThePieceArrives) {
+    open(BoardMode::PlayerVsPlayer);
+    tap("g1");
+    tap("f3");
+    ASSERT_TRUE(stepUntil([this] { return !board().IsAnyPieceMoving(); }));
+    EXPECT_TRUE(board().playerCanMove());
+    EXPECT_FALSE(board().isInvoking("NextMove"));
+}
+
+TEST_F(BoardTest, ADraggedPieceLandsAtOnceATappedOneIsAnimated) {
+    open(BoardMode::PlayerVsPlayer);
+    tap("e2");
+    tap("e4");
+    EXPECT_TRUE(pieceOn("e4")->isMoving);
+    ASSERT_TRUE(settle());
+
+    drag("d7", "d5");
+    cgChessPieceScriptOrv* pawn = pieceOn("d5");
+    ASSERT_NE(pawn, nullptr);
+    EXPECT_FALSE(pawn->isMoving);
+    EXPECT_FLOAT_EQ(pawn->transform().position().x, square("d5")->transform().position().x);
+    EXPECT_FLOAT_EQ(pawn->transform().position().y, square("d5")->transform().position().y);
+    EXPECT_TRUE(board().playerCanMove());
+    EXPECT_TRUE(board()._abstractBoard->whiteTurnToMove());
+}
+
+TEST_F(BoardTest, EveryStartCountsAGame) {
+    const int first = cgChessBoardScriptOrv::GAME_NUMBER;
+    open(BoardMode::PlayerVsPlayer);
+    board().ResetBoard();
+    EXPECT_TRUE(logged("####################### GAME_NUMBER=" + std::to_string(first) + "######################"));
+    EXPECT_TRUE(logged("GAME_NUMBER=" + std::to_string(first + 1) + "#"));
+    EXPECT_EQ(cgChessBoardScriptOrv::GAME_NUMBER, first + 2);
+}
+
+TEST_F(BoardTest, TakingBackTheReplyLeavesBlackToMoveAndAsksNothing) {
+    open(BoardMode::PlayerVsEngine);
+    play("e2", "e4");
+    ASSERT_TRUE(waitForPlayer());
+    ASSERT_EQ(board()._abstractBoard->moves.size(), 2u);
+
+    board().RevertLastMove();
+    frames(120);
+    EXPECT_EQ(board()._abstractBoard->moves.size(), 1u);
+    EXPECT_FALSE(board()._abstractBoard->whiteTurnToMove());
+    EXPECT_FALSE(board()._engineHandOff->pending());
+    EXPECT_FALSE(board().playerCanMove());
+    EXPECT_EQ(board()._livePieces.size(), 32u);
+    EXPECT_NE(pieceOn("e4"), nullptr);
+    EXPECT_EQ(pieceOn("e2"), nullptr);
+}
+
+TEST_F(BoardTest, FlipTurnsTheBoardAndKeepsPiecesUpright) {
+    open(BoardMode::PlayerVsPlayer);
+    // A half turn puts e1 where d8 was.
+    const rt::Vec3 d8 = square("d8")->transform().position();
+    board().FlipBoard();
+    const rt::Vec3 e1 = square("e1")->transform().position();
+    EXPECT_NEAR(e1.x, d8.x, 1e-4);
+    EXPECT_NEAR(e1.y, d8.y, 1e-4);
+    const rt::Vec3 upright = pieceOn("e1")->transform().rotation().eulerAngles();
+    EXPECT_NEAR(std::fmod(upright.z + 360.0f, 360.0f), 0.0f, 1e-3);
+
+    board().flipTarget = nullptr;
+    board().FlipBoard();
+    EXPECT_NEAR(square("e1")->transform().position().y, d8.y, 1e-4);
+}
+
+TEST_F(BoardTest, TheMovesViewShowsTheGameInLogForm) {
+    open(BoardMode::PlayerVsPlayer);
+    play("e2", "e4");
+    play("e7", "e5");
+    play("g1", "f3");
+    EXPECT_EQ(board().orvLog->text, "Moves:\n 1. e4 e5\n 2. Nf3 ");
+}
+
+class ClipboardTest : public BoardTest {
+protected:
+    void withControl(rt::Key key) {
+        backend.pressKey(rt::Key::LeftControl);
+        backend.typeKey(key);
+        frames(2);
+        backend.releaseKey(rt::Key::LeftControl);
+        frames(1);
+    }
+};
+
+TEST_F(ClipboardTest, CopyAndPasteRoundTripTheGame) {
+    open(BoardMode::PlayerVsPlayer);
+    play("e2", "e4");
+    play("e7", "e5");
+    play("g1", "f3");
+    withControl(rt::Key::C);
+    EXPECT_EQ(rt::Platform::clipboardText(), "1. e4 e5 2. Nf3 ");
+    const std::vector<int8_t> position = board()._abstractBoard->squares;
+
+    board().ResetBoard();
+    ASSERT_TRUE(board()._abstractBoard->moves.empty());
+    withControl(rt::Key::V);
+    EXPECT_TRUE(logged("Pasted game from clipboard: 1. e4 e5 2. Nf3 "));
+    EXPECT_EQ(board()._abstractBoard->squares, position);
+    EXPECT_EQ(board()._abstractBoard->moves.size(), 3u);
+    EXPECT_EQ(board().Mode, BoardMode::PlayerVsPlayer);
+    EXPECT_EQ(pieceOn("f3")->type, cgChessPieceScript::WhiteKnight);
+    EXPECT_EQ(pieceOn("g1"), nullptr);
+    EXPECT_EQ(board().orvLog->text, "Moves:\n 1. e4 e5\n 2. Nf3 ");
+}
+
+TEST_F(ClipboardTest, APastedGameDropsTheReplyTheEngineWasThinkingAbout) {
+    open(BoardMode::PlayerVsEngine, 3, [](cgChessBoardScriptOrv& b) { b.useMultiThreading = false; });
+    tap("e2");
+    tap("e4");
+    ASSERT_TRUE(stepUntil([this] { return board()._engineHandOff->pending(); }));
+    rt::Platform::setClipboardText("1. d4 ");
+    withControl(rt::Key::V);
+    frames(300);
+    EXPECT_EQ(board()._abstractBoard->moves.size(), 1u);
+    EXPECT_EQ(lastMove(), "d2-d4");
+    EXPECT_NE(pieceOn("d4"), nullptr);
+    EXPECT_NE(pieceOn("e2"), nullptr);
+}
+
+TEST_F(BoardTest, TheDifficultySetsTheEngineDepths) {
+    struct Case {
+        int level;
+        int weak;
+        int strong;
+    };
+    const Case cases[] = {{1, 1, 0}, {2, 2, 2}, {3, 3, 4}, {4, 4, 4}, {5, 4, 5}, {0, 1, 0}, {9, 4, 5}};
+    for (const Case& c : cases) {
+        open(BoardMode::PlayerVsPlayer, c.level);
+        const chess::cgEngine& engine = *board()._engine;
+        EXPECT_EQ(engine.searchDepthWeak, c.weak) << "level " << c.level;
+        EXPECT_EQ(engine.searchDepthStrong, c.strong) << "level " << c.level;
+        EXPECT_EQ(engine.searchDepthEndGame, 4) << "level " << c.level;
+    }
+    EXPECT_TRUE(logged("difficultyLevel 9 is outside 1..5"));
+}
+
+TEST_F(BoardTest, EnginesAgainstEachOtherPlayShallowerAndShorterEndgames) {
+    open(BoardMode::EngineVsEngine, 5);
+    const chess::cgEngine& engine = *board()._engine;
+    EXPECT_LE(engine.searchDepthWeak, 2);
+    EXPECT_EQ(engine.searchDepthStrong, 1);
+    EXPECT_EQ(engine.searchDepthEndGame, 2);
+}
+
+}  // namespace
+}  // namespace game
