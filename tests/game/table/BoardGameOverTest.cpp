@@ -103,6 +103,20 @@ TEST_F(BoardGameOverTest, StalemateTiesAndMarksTheKingsSurroundings) {
     EXPECT_FALSE(overlayShown("c8", "CheckHighlighter"));
 }
 
+TEST_F(BoardGameOverTest, TheBackKeyOnTheGameOverScreenLeavesTheBoard) {
+    openAt("k7/8/2Q5/8/8/8/8/7K w - - 0 1", BoardMode::PlayerVsEngine, 2);
+    play("c6", "c7");
+    ASSERT_TRUE(board().isGameOver);
+    clickContinue();
+    const cgChessBoardScriptOrv* finished = &board();
+    backend.typeKey(rt::Key::Back);
+    frames(3);
+    EXPECT_NE(&board(), finished);
+    EXPECT_FALSE(board().isGameOver);
+    EXPECT_EQ(code("c7"), -1) << "the new board starts from the standard position";
+    EXPECT_EQ(code("e1"), 6);
+}
+
 TEST_F(BoardGameOverTest, TwoPlayersCountOnlyThePlayAndMoveOnToANewBoard) {
     open(BoardMode::PlayerVsPlayer, 4);
     play("f2", "f3");
