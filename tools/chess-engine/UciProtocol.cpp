@@ -7,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "chess/rules/ChessLog.h"
 #include "chess/rules/cgValueModifiers.h"
 
 namespace tools {
@@ -75,6 +76,9 @@ bool UciProtocol::handle(const Words& words, chess::cgBoard& board) {
 }
 
 void UciProtocol::identify() {
+    // A GUI reads everything the engine writes as protocol: from now on the
+    // engine's log lines go out as info strings.
+    chess::ChessLog::setSink([this](std::string_view line) { _out << "info string " << line << '\n'; });
     _out << "id name chess-engine\n"
          << "id author the Chess team\n"
          << "option name Level type spin default " << kDefaultLevel << " min 1 max 5\n"
@@ -156,7 +160,7 @@ void UciProtocol::go(const Words& words, const chess::cgBoard& board) {
         const int centipawns = (board.whiteTurnToMove() ? value : -value) / 10;
         const int plies = searchedPlies(moves);
         _out << "info depth " << plies << " nodes " << nodes << " nps " << nps << " time " << time << " score cp "
-             << centipawns << '\n';
+             << centipawns << " pv " << moveText(board, *moves.front()) << '\n';
         _heldBestMove = "bestmove " + moveText(board, *moves.front());
     }
     if (!infinite) flushHeldMove();

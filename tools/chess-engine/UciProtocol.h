@@ -2,7 +2,8 @@
 // The UCI side of chess-engine: identification, options, searches by the
 // computer opponent at the chosen level, and the debug commands eval and rate.
 // A search runs to its fixed depth before the next command is read; after
-// "go infinite" the best move is held back until "stop".
+// "go infinite" the best move is held back until "stop". Once "uci" has come,
+// the engine's log lines are written as "info string" lines.
 #include <iosfwd>
 #include <optional>
 #include <string>

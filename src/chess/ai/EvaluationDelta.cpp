@@ -13,11 +13,26 @@ EvaluationDelta::EvaluationDelta(const cgBoard& board, const int8_t* squares, in
       _squareCount(squareCount),
       _whitePromotionBelow(board._whitePromotionBelow),
       _blackPromotionAbove(board._blackPromotionAbove),
-      // Evaluate reads 0 past the end of the shortest table.
-      _covered(static_cast<int>(std::min({cgValueModifiers::Positions_Pawn.size(),
-                                          cgValueModifiers::Positions_Rook.size(),
-                                          cgValueModifiers::Positions_Knight.size(),
-                                          cgValueModifiers::Positions_Bishop.size()}))) {
+      _pieceScores(static_cast<size_t>(13 * squareCount), 0) {
+    // Evaluate reads 0 past the end of the shortest table.
+    const int covered = static_cast<int>(std::min({cgValueModifiers::Positions_Pawn.size(),
+                                                   cgValueModifiers::Positions_Rook.size(),
+                                                   cgValueModifiers::Positions_Knight.size(),
+                                                   cgValueModifiers::Positions_Bishop.size()}));
+    auto entry = [&](const std::vector<int8_t>& table, int square) { return square < covered ? table[square] : 0; };
+    for (int square = 0; square < squareCount; ++square) {
+        const int values[7] = {0,
+                               cgValueModifiers::Value_Pawn + entry(cgValueModifiers::Positions_Pawn, square),
+                               cgValueModifiers::Value_Rook + entry(cgValueModifiers::Positions_Rook, square),
+                               cgValueModifiers::Value_Knight + entry(cgValueModifiers::Positions_Knight, square),
+                               cgValueModifiers::Value_Bishop + entry(cgValueModifiers::Positions_Bishop, square),
+                               cgValueModifiers::Value_Queen,
+                               cgValueModifiers::Value_King};
+        for (int kind = 1; kind <= 6; ++kind) {
+            _pieceScores[static_cast<size_t>((6 + kind) * squareCount + square)] = values[kind];
+            _pieceScores[static_cast<size_t>((6 - kind) * squareCount + square)] = -values[kind];
+        }
+    }
     for (int i = 0; i < squareCount; ++i) {
         switch (squares[i]) {
             case 4: ++_bishops[1]; break;
@@ -29,13 +44,19 @@ EvaluationDelta::EvaluationDelta(const cgBoard& board, const int8_t* squares, in
     }
 }
 
-bool EvaluationDelta::canScore(const FastMove& move) const {
-    if (move.kind == FastMove::Castling || move.from >= _squareCount || move.to >= _squareCount) return false;
+bool EvaluationDelta::touchesCastling(const FastMove& move) const {
+    if (move.from >= _squareCount || move.to >= _squareCount) return false;  // the placeholder changes nothing
     const int kind = std::abs(_squares[move.from]);
-    return kind != 2 && kind != 6;
+    return move.kind == FastMove::Castling || kind == 2 || kind == 6;
 }
 
 int EvaluationDelta::scoreAfter(const FastMove& move, int scoreBefore) const {
+    if (move.from >= _squareCount || move.to >= _squareCount) return scoreBefore;
+    if (move.kind == FastMove::Castling) {
+        // The king has no table entries; the rook moves to its castling square.
+        const int8_t rook = _squares[move.secondFrom];
+        return scoreBefore - pieceScore(rook, move.secondFrom) + pieceScore(rook, move.secondTo);
+    }
     const int8_t mover = _squares[move.from];
     const uint8_t victimSquare = move.kind == FastMove::EnPassant ? move.secondFrom : move.to;
     const int8_t victim = _squares[victimSquare];
@@ -51,26 +72,6 @@ int EvaluationDelta::scoreAfter(const FastMove& move, int scoreBefore) const {
     if ((victim == 4 || victim == -4) && _bishops[side] == 2) score -= sign * cgValueModifiers::Value_BishopPairBonus;
     if ((victim == 2 || victim == -2) && _rooks[side] == 2) score -= sign * cgValueModifiers::Value_RookPairBonus;
     return score;
-}
-
-int EvaluationDelta::pieceScore(int8_t code, int square) const {
-    const bool inTables = square < _covered;
-    int value = 0;
-    switch (code > 0 ? code : -code) {
-        case 0: return 0;
-        case 1: value = cgValueModifiers::Value_Pawn + (inTables ? cgValueModifiers::Positions_Pawn[square] : 0); break;
-        case 2: value = cgValueModifiers::Value_Rook + (inTables ? cgValueModifiers::Positions_Rook[square] : 0); break;
-        case 3:
-            value = cgValueModifiers::Value_Knight + (inTables ? cgValueModifiers::Positions_Knight[square] : 0);
-            break;
-        case 4:
-            value = cgValueModifiers::Value_Bishop + (inTables ? cgValueModifiers::Positions_Bishop[square] : 0);
-            break;
-        case 5: value = cgValueModifiers::Value_Queen; break;
-        case 6: value = cgValueModifiers::Value_King; break;
-        default: return 0;
-    }
-    return code > 0 ? value : -value;
 }
 
 void EvaluationDelta::countCapture(int8_t captured, int delta) {

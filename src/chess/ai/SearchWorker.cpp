@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "chess/ai/WeightOrder.h"
+
 namespace chess {
 
 SearchWorker::SearchWorker(const cgBoard& board)
@@ -10,12 +12,13 @@ SearchWorker::SearchWorker(const cgBoard& board)
       _delta(board, _board.squares(), _board.squareCount()),
       _startMoveCount(_board.moveCount()),
       _startRevertCount(_board.revertCount()),
-      _capacity(static_cast<size_t>(_board.listCapacity())) {}
+      _capacity(static_cast<size_t>(_board.listCapacity())),
+      _scratch(_capacity) {}
 
 int SearchWorker::alfaBeta(FastMove& node, int depth, int alpha, int beta, bool maximizing) {
     const size_t needed = static_cast<size_t>(std::max(depth, 0)) * _capacity;
     if (_buffers.size() < needed) _buffers.resize(needed);
-    return search(node, depth, alpha, beta, maximizing, 0, false);
+    return search(node, depth, alpha, beta, maximizing, 0, Known::Nothing);
 }
 
 void SearchWorker::play(FastMove& move) {
@@ -32,25 +35,26 @@ void SearchWorker::takeBack() {
 
 // The cut-off is strict: siblings are still searched while alpha equals beta,
 // which the examined-position count shows.
-int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool maximizing, int score, bool scored) {
+int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool maximizing, int score, Known known) {
     _board.move(node);
     _delta.played(node);
-    if (!scored) score = _board.Evaluate();
+    if (known == Known::Nothing) score = _board.Evaluate();
+    if (known == Known::AllButCastling) score += _board.castlingScore();
     int value = score;
     if (depth > 0) {
         FastMove* list = plyBuffer(depth);
-        const int count = _board.findLegalMoves(maximizing, list);
+        WeightOrder order(list, _board.findLegalMovesUnsorted(maximizing, list), _scratch.data());
         if (maximizing) {
             value = INT_MIN;
-            for (int i = 0; i < count && !cancelled(); ++i) {
-                value = std::max(value, child(list[i], depth - 1, alpha, beta, false, score));
+            for (FastMove* m = order.next(); m && !cancelled(); m = order.next()) {
+                value = std::max(value, child(*m, depth - 1, alpha, beta, false, score));
                 alpha = std::max(alpha, value);
                 if (alpha > beta) break;
             }
         } else {
             value = INT_MAX;
-            for (int i = 0; i < count && !cancelled(); ++i) {
-                value = std::min(value, child(list[i], depth - 1, alpha, beta, true, score));
+            for (FastMove* m = order.next(); m && !cancelled(); m = order.next()) {
+                value = std::min(value, child(*m, depth - 1, alpha, beta, true, score));
                 beta = std::min(beta, value);
                 if (beta < alpha) break;
             }
@@ -63,9 +67,11 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
 
 // A leaf whose score follows from its parent's is not played at all.
 int SearchWorker::child(FastMove& move, int depth, int alpha, int beta, bool maximizing, int parentScore) {
-    if (!_delta.canScore(move)) return search(move, depth, alpha, beta, maximizing, 0, false);
     const int score = _delta.scoreAfter(move, parentScore);
-    if (depth > 0) return search(move, depth, alpha, beta, maximizing, score, true);
+    if (_delta.touchesCastling(move)) {
+        return search(move, depth, alpha, beta, maximizing, score - _board.castlingScore(), Known::AllButCastling);
+    }
+    if (depth > 0) return search(move, depth, alpha, beta, maximizing, score, Known::All);
     ++_scoredLeaves;
     return score;
 }

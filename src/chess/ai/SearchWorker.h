@@ -1,8 +1,8 @@
 #pragma once
 // Alpha-beta below one root move, on its own FastBoard: make and unmake on one
 // board, each ply's moves in a buffer of its own, nothing allocated per node.
-// Scores pass down the tree by EvaluationDelta where it can, so most leaves
-// are scored without being played; they still count as played and taken back.
+// Scores pass down the tree by EvaluationDelta, so most leaves are scored
+// without being played; they still count as played and taken back.
 // One worker per thread; workers built from the same board are independent.
 #include <atomic>
 #include <cstdint>
@@ -38,8 +38,9 @@ public:
     int32_t movesReverted() const { return _board.revertCount() - _startRevertCount + _scoredLeaves; }
 
 private:
-    // `score` is Evaluate after `node` when `scored`, worked out before playing it.
-    int search(FastMove& node, int depth, int alpha, int beta, bool maximizing, int score, bool scored);
+    // How much of the score after `node` the caller worked out before playing it.
+    enum class Known { Nothing, AllButCastling, All };
+    int search(FastMove& node, int depth, int alpha, int beta, bool maximizing, int score, Known known);
     int child(FastMove& move, int depth, int alpha, int beta, bool maximizing, int parentScore);
     bool cancelled() const { return _cancel && _cancel->load(std::memory_order_relaxed); }
     FastMove* plyBuffer(int depth) { return _buffers.data() + static_cast<size_t>(depth - 1) * _capacity; }
@@ -51,6 +52,7 @@ private:
     int32_t _scoredLeaves = 0;
     size_t _capacity;
     std::vector<FastMove> _buffers;  // one run of _capacity moves per remaining depth
+    std::vector<FastMove> _scratch;  // WeightOrder's
     std::vector<FastMove> _played;   // moves play() made, for takeBack()
     const std::atomic<bool>* _cancel = nullptr;
 };

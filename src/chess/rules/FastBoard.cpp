@@ -709,6 +709,11 @@ int FastBoard::Evaluate() const {
     if (bishops[0] >= 2) score -= cgValueModifiers::Value_BishopPairBonus;
     if (rooks[1] >= 2) score += cgValueModifiers::Value_RookPairBonus;
     if (rooks[0] >= 2) score -= cgValueModifiers::Value_RookPairBonus;
+    return score + castlingScore();
+}
+
+int FastBoard::castlingScore() const {
+    int score = 0;
     const bool castled[2] = {_blackHasCastled, _whiteHasCastled};
     for (int side = 0; side < 2; ++side) {
         const int sign = side == 1 ? 1 : -1;

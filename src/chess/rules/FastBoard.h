@@ -40,6 +40,9 @@ public:
     int listCapacity() const;
     // Write the list into `out` and return its length.
     int findLegalMoves(bool asWhite, FastMove* out);
+    // findLegalMoves' moves before its sort, in generation order: ordering them
+    // by positionalVal, highest first with ties kept in order, gives its list.
+    int findLegalMovesUnsorted(bool asWhite, FastMove* out) { return generate(asWhite, out, false); }
     int findStrictLegalMoves(bool asWhite, FastMove* out);
     // The length findStrictLegalMoves would return, with the same counter
     // changes, without ordering the list (perft's last ply).
@@ -60,6 +63,9 @@ public:
     int squareCount() const { return static_cast<int>(_squares.size()); }
     uint8_t illegalCellIndex() const { return _illegalCellIndex; }
     int Evaluate() const;  // as cgBoard::Evaluate
+    // The part of Evaluate that the castling counters and flags give: rights
+    // still held and the castled bonus, White positive.
+    int castlingScore() const;
 
     // --- Conversion to and from the shared records of the public API
     static FastMove fromRecord(const cgSimpleMove& record);

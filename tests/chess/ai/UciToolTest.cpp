@@ -86,7 +86,7 @@ TEST(UciToolTest, DepthOptionsAndThreadsChangeTheSearchAsSet) {
 }
 
 TEST(UciToolTest, GoReportsTheBestEntryFromTheSideToMovesView) {
-    const std::regex info(R"(info depth (\d+) nodes (\d+) nps \d+ time \d+ score cp (-?\d+))");
+    const std::regex info(R"(info depth (\d+) nodes (\d+) nps \d+ time \d+ score cp (-?\d+) pv (\w+))");
     for (const char* moves : {"", " moves e2e4"}) {
         SCOPED_TRACE(moves);
         const auto out = run(std::string("setoption name Level value 2\nposition startpos") + moves +
@@ -101,8 +101,16 @@ TEST(UciToolTest, GoReportsTheBestEntryFromTheSideToMovesView) {
         EXPECT_EQ(m[2], out[0].substr(out[0].rfind(' ') + 1));
         const bool whiteToMove = std::string(moves).empty();
         EXPECT_EQ(std::stoi(m[3]), (whiteToMove ? val : -val) / 10);
+        EXPECT_EQ(m[4], bestMove);
         EXPECT_EQ(out[2], "bestmove " + bestMove);
     }
+}
+
+TEST(UciToolTest, AfterTheHandshakeLogLinesAreInfoStrings) {
+    const auto out = run("uci\nposition startpos\ngo depth 1\n");
+    ASSERT_GE(out.size(), 3u);
+    EXPECT_EQ(out[out.size() - 3], "info string engine making move");
+    EXPECT_EQ(out.back().rfind("bestmove ", 0), 0u);
 }
 
 TEST(UciToolTest, InfiniteHoldsTheBestMoveUntilStop) {
