@@ -66,6 +66,7 @@ void GameScene::build(rt::Scene& scene) {
     rt::GameObject& board = *world.board;
     auto& fit = board.addComponent<cgFitToScreen>();
     fit.theCamera = world.camera;
+    fit.maxScaling = TableWorld::kMaxScaling;
 
     auto& engine = board.addComponent<cgEngineOrv>();
     engine.engineMoveIndicator = ui.thinkingIndicator;

@@ -133,23 +133,29 @@ TableInterface::Objects TableInterface::build(rt::Scene& scene) {
 
     auto& message = element(scene, canvasObject, "Message", kTop, {0, -120}, {420, 44});
     made.message = &label(message, "", 28, kInk, true);
-    layout.add(*message.getComponent<rt::RectTransform>(), {kTop, {0, -120}, {420, 44}}, {kLeft, {100, 0}, {190, 90}});
+    layout.add(*message.getComponent<rt::RectTransform>(), {kTop, {0, -100}, {420, 44}}, {kLeft, {68, 0}, {124, 150}});
 
-    made.thinkingIndicator = &element(scene, canvasObject, "ThinkingIndicator", kBottom, {0, 132}, {260, 30});
-    label(*made.thinkingIndicator, "Thinking...", 20, kMutedInk);
-    layout.add(*made.thinkingIndicator->getComponent<rt::RectTransform>(), {kBottom, {0, 132}, {260, 30}},
-               {kRight, {-100, 30}, {180, 30}});
-    made.thinkingIndicator->setActive(false);
-
-    auto& track = element(scene, canvasObject, "ProgressTrack", kBottom, {0, 106}, {260, 10});
+    // The thinking line and the progress bar show together, only while the computer thinks.
+    made.thinkingIndicator = &element(scene, canvasObject, "ThinkingIndicator", kBottom, {0, 124}, {260, 46});
+    layout.add(*made.thinkingIndicator->getComponent<rt::RectTransform>(), {kBottom, {0, 124}, {260, 46}},
+               {kRight, {-68, 0}, {124, 46}});
+    auto& thinking = scene.createObject("ThinkingText", &made.thinkingIndicator->transform());
+    thinking.addComponent<rt::RectTransform>().place({0.5f, 1}, {0, -14}, {260, 28});
+    label(thinking, "Thinking...", 20, kMutedInk);
+    auto& track = scene.createObject("ProgressTrack", &made.thinkingIndicator->transform());
+    auto& trackPlace = track.addComponent<rt::RectTransform>();
+    trackPlace.anchorMin = {0, 0};
+    trackPlace.anchorMax = {1, 0};
+    trackPlace.anchoredPosition = {0, 6};
+    trackPlace.sizeDelta = {0, 10};
     track.addComponent<rt::Image>().color = kTrack;
-    layout.add(*track.getComponent<rt::RectTransform>(), {kBottom, {0, 106}, {260, 10}}, {kRight, {-100, 0}, {170, 10}});
     made.progressBar = &scene.createObject("ProgressBar", &track.transform());
     auto& bar = made.progressBar->addComponent<rt::RectTransform>();
     bar.stretch();
     bar.pivot = {0, 0.5f};
     made.progressBar->addComponent<rt::Image>().color = kFill;
     made.progressBar->transform().setLocalScale({0, 1, 1});
+    made.thinkingIndicator->setActive(false);
 
     buildMovesView(scene, canvasObject, made);
     rt::GameObject* movesView = made.movesView;

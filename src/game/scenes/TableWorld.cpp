@@ -19,11 +19,14 @@ namespace game {
 namespace {
 
 constexpr float kHalfBoard = 4;
-// Room kept around the board for the captured pieces and the interface, in board units.
-constexpr float kCapturedRoom = 5.45f;
-constexpr float kPortraitHeight = 12.6f;
-constexpr float kLandscapeHeight = 9.3f;
-constexpr float kLandscapeHeightNoBorder = 8.5f;
+// What must fit on the screen, in board units: upright, the board with the captured pieces
+// beside it and room above and below for the interface; on a wide screen the board's height,
+// and beside it the captured pieces and a column of interface on each side.
+constexpr float kUprightWidth = 10.9f;
+constexpr float kUprightHeight = 12.6f;
+constexpr float kWideWidth = 14.2f;
+constexpr float kWideHeight = 9.4f;
+constexpr float kWideHeightNoBorder = 8.6f;
 
 const rt::Color kBackground{0.13f, 0.15f, 0.17f, 1};
 // The legal-target overlay is white; this tints it.
@@ -86,11 +89,10 @@ TableWorld::Objects TableWorld::build(rt::Scene& scene) {
     surface.addComponent<rt::BoxCollider>().size = {60, 60, 0.1f};
 
     made.board = &scene.createObject("ChessBoard");
-    const float withBorder = 2 * (kHalfBoard + kBorderWidth);
-    addFitBounds(scene, *made.board, "FitBounds", 2 * kCapturedRoom, kPortraitHeight);
-    addFitBounds(scene, *made.board, "FitBounds2", 2 * kCapturedRoom, kPortraitHeight);
-    addFitBounds(scene, *made.board, "FitBoundsH", 2 * kCapturedRoom, std::max(kLandscapeHeight, withBorder + 0.2f));
-    addFitBounds(scene, *made.board, "FitBoundsH2", 2 * kCapturedRoom, kLandscapeHeightNoBorder);
+    addFitBounds(scene, *made.board, "FitBounds", kUprightWidth, kUprightHeight);
+    addFitBounds(scene, *made.board, "FitBounds2", kUprightWidth, kUprightHeight);
+    addFitBounds(scene, *made.board, "FitBoundsH", kWideWidth, kWideHeight);
+    addFitBounds(scene, *made.board, "FitBoundsH2", kWideWidth, kWideHeightNoBorder);
 
     made.border = &scene.createObject("Border", &made.board->transform());
     made.border->transform().setLocalPosition({0, 0, 1});

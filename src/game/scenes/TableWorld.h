@@ -19,6 +19,8 @@ public:
     static constexpr float kBorderWidth = 0.4f;
     static constexpr float kCameraZ = -50;
     static constexpr float kPieceZ = 40;
+    // The board may grow beyond its own size on screens that show few units.
+    static constexpr float kMaxScaling = 2;
     // Captured pieces stand in a column beside the border on each side.
     static constexpr float kCapturedColumnX = 4.9f;
     static constexpr float kCapturedColumnBottom = -3.5f;
