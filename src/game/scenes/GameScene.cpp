@@ -6,6 +6,7 @@
 #include "game/audio/SoundFxManager.h"
 #include "game/menus/ChessLevelManager.h"
 #include "game/scenes/ArtLibrary.h"
+#include "game/scenes/BoardBorder.h"
 #include "game/scenes/ImageSetCatalogue.h"
 #include "game/scenes/SceneRestart.h"
 #include "game/scenes/TableInterface.h"
@@ -18,7 +19,6 @@
 #include "runtime/core/Scene.h"
 #include "runtime/gfx/Button.h"
 #include "runtime/gfx/ParticleSystem.h"
-#include "runtime/gfx/SpriteRenderer.h"
 
 namespace game {
 
@@ -44,13 +44,6 @@ PiecesImageSet* startingPiecesSet(const ImageSetCatalogue& sets) {
     if (PiecesImageSet* chosen = ChessLevelManager::selectedPiecesImageSet.get()) return chosen;
     if (PiecesImageSet* stored = sets.piecesSet(ChessLevelManager::GetSelectedPiecesImageSetName())) return stored;
     return sets.piecesSets().empty() ? nullptr : sets.piecesSets().front();
-}
-
-void showBorderOf(const BoardImageSet* set, rt::GameObject& border) {
-    if (!set) return;
-    if (const ArtLibrary::BoardLook* look = ArtLibrary::shared().board(set->gameObject().name())) {
-        border.getComponent<rt::SpriteRenderer>()->sprite = look->border;
-    }
 }
 
 }  // namespace
@@ -105,7 +98,7 @@ void GameScene::build(rt::Scene& scene) {
         controller.winSound = pieces->winSound;
         controller.loseSound = pieces->loseSound;
     }
-    showBorderOf(controller.boardImageSet, *world.border);
+    world.border->addComponent<BoardBorder>().board = &controller;
 
     cgChessBoardScriptOrv* table = &controller;
     ui.popupContinueButton->getComponent<rt::Button>()->onClick.add([table] { table->ShowGameOverScreen(); });

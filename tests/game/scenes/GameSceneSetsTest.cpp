@@ -89,6 +89,15 @@ TEST_F(GameSceneSetsTest, SwappingSetsDuringPlayKeepsThePositionAndTheTurn) {
     EXPECT_EQ(board()._abstractBoard->moves.size(), movesBefore + 1) << "play goes on with the new sets";
 }
 
+TEST_F(GameSceneSetsTest, TheFrameFollowsTheBoardSet) {
+    open(BoardMode::PlayerVsPlayer);
+    auto frame = [this] { return board().borderSpriteContainer->getComponent<rt::SpriteRenderer>()->sprite; };
+    EXPECT_EQ(frame(), ArtLibrary::shared().board("BoardImageSetBasic")->border);
+    board().SwapBoardImageSet(sets().boardSet("BoardImageSetWood"));
+    frames(1);
+    EXPECT_EQ(frame(), ArtLibrary::shared().board("BoardImageSetWood")->border);
+}
+
 TEST_F(GameSceneSetsTest, ATwoColourSetAlternatesFromADarkCornerSquare) {
     open(BoardMode::PlayerVsPlayer);
     BoardImageSet* basic = sets().boardSet("BoardImageSetBasic");

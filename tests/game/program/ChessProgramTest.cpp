@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "runtime/store/PreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the chess program headless with its preferences in a folder of this test.
+class ChessProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "chess-program-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // The exit status; what the program wrote to standard error is kept in `errors`.
+    int run(const std::string& arguments) {
+        const fs::path errorFile = folder / "stderr.txt";
+        std::string command = "CHESS_DATA_DIR='" + folder.string() + "' SDL_AUDIODRIVER=dummy '" CHESS_PROGRAM "' " +
+                              arguments + " >/dev/null 2>'" + errorFile.string() + "'";
+        int status = std::system(command.c_str());
+        std::ifstream in(errorFile);
+        errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path folder;
+    std::string errors;
+};
+
+TEST_F(ChessProgramTest, ModeAndLevelAreStoredAndAPictureOfTheBoardIsWritten) {
+    const fs::path picture = folder / "board.png";
+    ASSERT_EQ(run("--mode EngineVsPlayer --level 3 --headless --frames 3 --screenshot '" + picture.string() + "'"),
+              0);
+    EXPECT_TRUE(fs::exists(picture));
+    EXPECT_GT(fs::file_size(picture), 1000u);
+
+    rt::PreferenceStore stored(folder.string());
+    EXPECT_EQ(stored.getString("boardMode"), "EngineVsPlayer");
+    EXPECT_FLOAT_EQ(stored.getFloat("difficultyLevel"), 3.0f);
+}
+
+TEST_F(ChessProgramTest, WithoutOptionsTheStoredSettingsStay) {
+    ASSERT_EQ(run("--mode PlayerVsPlayer --level 2 --headless --frames 1"), 0);
+    ASSERT_EQ(run("--headless --frames 1"), 0);
+    rt::PreferenceStore stored(folder.string());
+    EXPECT_EQ(stored.getString("boardMode"), "PlayerVsPlayer");
+    EXPECT_FLOAT_EQ(stored.getFloat("difficultyLevel"), 2.0f);
+}
+
+TEST_F(ChessProgramTest, BadOptionsAreRefusedWithAMessageAndChangeNothing) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--mode Undefined --headless --frames 1", "--mode needs PlayerVsEngine"},
+        {"--mode playervsengine --headless --frames 1", "--mode needs"},
+        {"--level 6 --headless --frames 1", "--level needs a difficulty from 1 to 5, not '6'"},
+        {"--level 0 --headless --frames 1", "--level needs"},
+        {"--level two --headless --frames 1", "--level needs"},
+        {"--headless --frames 1 --mode", "--mode needs a value"},
+        {"--mode EngineVsEngine --level 4 --frames zero --headless", "--frames needs"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.arguments), 2) << c.arguments;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.arguments << ": " << errors;
+    }
+    rt::PreferenceStore stored(folder.string());
+    EXPECT_FALSE(stored.hasKey("boardMode"));
+    EXPECT_FALSE(stored.hasKey("difficultyLevel"));
+}
+
+}  // namespace
