@@ -1,6 +1,6 @@
 #pragma once
 // One square of the board as the chess kit knows it: its name and the colours
-// the board marks it with.
+// the board marks it with. How a mark looks is the game's (cgSquareScriptOrv).
 #include <string>
 
 #include "runtime/core/Color.h"
@@ -10,8 +10,8 @@ namespace game {
 
 class cgSquareScript : public rt::Component {
 public:
-    virtual void highlightTemporarily(rt::Color color);
-    virtual void changeColor(rt::Color color);
+    virtual void highlightTemporarily(rt::Color color) = 0;
+    virtual void changeColor(rt::Color color) = 0;
 
     std::string uniqueName;  // equal to the board's name of the square ("e4")
     rt::Color startColor;
