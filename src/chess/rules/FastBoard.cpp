@@ -1,6 +1,7 @@
 #include "chess/rules/FastBoard.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "chess/rules/MoveTables.h"
@@ -64,6 +65,8 @@ FastBoard::FastBoard(const cgBoard& board)
       _scratch(static_cast<size_t>(board.moveTables()->listCapacity())) {
     _history.reserve(kHistoryReserve);
     _pins.reserve(16);
+    for (auto& words : _occupied) words.assign((_squares.size() + 63) / 64, 0);
+    for (size_t i = 0; i < _squares.size(); ++i) refreshOccupied(static_cast<uint8_t>(i));
     if (!board.moves.empty()) {
         _hasBaseLastMove = true;
         _baseLastFrom = board.moves.back()->from;
@@ -350,6 +353,44 @@ bool FastBoard::attackedByNonPawn(bool asWhite, uint8_t square) const {
     return false;
 }
 
+// Whether some pseudo-legal enemy move ends on the empty `square`: a piece
+// other than a pawn reaching it, a pawn stepping onto it, or an en passant
+// capture onto it (looked up from the square, as in attacks()).
+bool FastBoard::enemyReaches(bool asWhite, uint8_t square) const {
+    if (attackedByNonPawn(asWhite, square)) return true;
+    const int8_t enemyPawn = asWhite ? -1 : 1;
+    const int8_t* sq = _squares.data();
+    const int n = squareCount();
+    // Enemy pawns step toward the side that is asked for: black ones down the
+    // indices, white ones up; a double step comes from two rows away.
+    const int behind = asWhite ? -_width : _width;
+    for (int rows = 1; rows <= 2; ++rows) {
+        const int origin = square + rows * behind;
+        if (origin < 0 || origin >= n || sq[origin] != enemyPawn) continue;
+        const int slot = MoveTables::slotFor(enemyPawn);
+        const int16_t* entry = _tables->entries(slot, origin);
+        const int length = _tables->length(slot, origin);
+        bool open = true;
+        for (int i = 0; i < length && entry[i] != -2; ++i) {
+            if (entry[i] == -1) {
+                open = true;
+            } else if (open && sq[entry[i]] == 0) {
+                if (entry[i] == square) return true;
+            } else {
+                open = false;
+            }
+        }
+    }
+    if (square != _enPassantSquare) return false;
+    const int ownSlot = MoveTables::slotFor(static_cast<int8_t>(-enemyPawn));
+    const int16_t* entry = _tables->entries(ownSlot, square);
+    const int length = _tables->length(ownSlot, square);
+    for (int i = _tables->captureStart(ownSlot, square); i < length; ++i) {
+        if (sq[entry[i]] == enemyPawn) return true;
+    }
+    return false;
+}
+
 bool FastBoard::unsafeForKing(bool asWhite, uint8_t square) const {
     if (!_lookedFromKing) return _nonPawnTarget[square] == _stamp;
     // Enemy moves never end on enemy pieces, so only empty squares can be reached.
@@ -414,38 +455,45 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
     _longCandidate = mayCastle && _leftRookMoves[side] == 0 && !rooks.empty() && _squares[rooks[0]] == rook &&
                      allEmpty(_leftCross[side]);
 
-    // While a castling candidate watches its crossing squares every enemy
-    // move is walked; otherwise the king's view is enough (and much cheaper).
+    // Checks, pins and king safety are looked up from the kings, and a
+    // castling candidate's crossing squares one by one; only with more kings
+    // than that handles is every enemy move walked.
     const int n = squareCount();
-    const bool watchCrossing = _shortCandidate || _longCandidate;
     const int8_t ownKing = asWhite ? 6 : -6;
     uint8_t kings[kMaxKingsLookedFrom];
+    int kingMovesFrom[kMaxKingsLookedFrom];  // each king's moves in `out`
+    int kingMovesTo[kMaxKingsLookedFrom];
     int kingCount = 0;
     bool manyKings = false;
-    EnemySink enemy{*this, asWhite, false, watchCrossing};
     ListSink own{out, 0};
-    for (int i = 0; i < n; ++i) {
-        const int8_t piece = _squares[i];
-        if (piece == 0) continue;
-        const auto from = static_cast<uint8_t>(i);
-        if ((piece > 0) == asWhite) {
+    const std::vector<uint64_t>& ownSquares = _occupied[side];
+    for (size_t word = 0; word < ownSquares.size(); ++word) {
+        for (uint64_t bits = ownSquares[word]; bits != 0; bits &= bits - 1) {
+            const auto from = static_cast<uint8_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+            const int8_t piece = _squares[from];
             if (piece == ownKing) {
                 if (kingCount < kMaxKingsLookedFrom) {
+                    kingMovesFrom[kingCount] = own.count;
                     kings[kingCount++] = from;
                 } else {
                     manyKings = true;
                 }
             }
             walkSet(piece, from, own);
-        } else if (watchCrossing) {
-            enemy.pawn = piece == 1 || piece == -1;
-            walkSet(piece, from, enemy);
+            if (piece == ownKing && !manyKings) kingMovesTo[kingCount - 1] = own.count;
         }
     }
-    _lookedFromKing = !watchCrossing && !manyKings;
+    _lookedFromKing = !manyKings;
     if (_lookedFromKing) {
         for (int k = 0; k < kingCount; ++k) lookFromKing(asWhite, kings[k]);
-    } else if (!watchCrossing) {
+        if (_checks > 0) _shortCandidate = _longCandidate = false;
+        auto reached = [&](const std::vector<uint8_t>& cross) {
+            return std::any_of(cross.begin(), cross.end(), [&](uint8_t s) { return enemyReaches(asWhite, s); });
+        };
+        if (_shortCandidate && reached(_rightCross[side])) _shortCandidate = false;
+        if (_longCandidate && reached(_leftCross[side])) _longCandidate = false;
+    } else {
+        EnemySink enemy{*this, asWhite, false, _shortCandidate || _longCandidate};
         for (int i = 0; i < n; ++i) {
             const int8_t piece = _squares[i];
             if (piece == 0 || (piece > 0) == asWhite) continue;
@@ -453,6 +501,7 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
             walkSet(piece, static_cast<uint8_t>(i), enemy);
         }
     }
+    const int castlingFrom = own.count;
     if (_longCandidate) {
         out[own.count++] = FastMove{_kingStart[side], _kingLeftTo[side], cgValueModifiers::AlphaBeta_Weight_LongCastle,
                                     FastMove::Castling, rooks[0], _rookLeftTo[side]};
@@ -464,11 +513,23 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
     }
 
     int count = 0;
+    auto unsafeKingMove = [&](const FastMove& m) {
+        return std::abs(_squares[m.from]) == 6 && unsafeForKing(asWhite, m.to);
+    };
     if (_checks == 0 && _pins.empty()) {
-        for (int i = 0; i < own.count; ++i) {
-            const FastMove& m = out[i];
-            const bool unsafeKingMove = std::abs(_squares[m.from]) == 6 && unsafeForKing(asWhite, m.to);
-            if (!unsafeKingMove) out[count++] = m;
+        // Only king moves, castling included, can be unsafe: look at those
+        // first and leave the list alone when none is.
+        bool anyUnsafe = manyKings;
+        for (int k = 0; k < kingCount && !anyUnsafe; ++k) {
+            for (int i = kingMovesFrom[k]; i < kingMovesTo[k] && !anyUnsafe; ++i) anyUnsafe = unsafeKingMove(out[i]);
+        }
+        for (int i = castlingFrom; i < own.count && !anyUnsafe; ++i) anyUnsafe = unsafeKingMove(out[i]);
+        if (!anyUnsafe) {
+            count = own.count;
+        } else {
+            for (int i = 0; i < own.count; ++i) {
+                if (!unsafeKingMove(out[i])) out[count++] = out[i];
+            }
         }
     } else {
         for (int i = 0; i < own.count; ++i) {
@@ -608,6 +669,7 @@ void FastBoard::move(FastMove& m) {
     addRookCounter(piece, m.from, 1);
     if (piece == 6) ++_kingMoves[1];
     if (piece == -6) ++_kingMoves[0];
+    refreshOccupied(m);
     _whiteTurnToMove = !_whiteTurnToMove;
     _history.push_back(m);
 }
@@ -638,9 +700,26 @@ void FastBoard::revert() {
     if (m.queened) sq[m.from] = m.from > _halfwaySquare ? -1 : 1;
     const int8_t piece = sq[m.from];
     addRookCounter(piece, m.from, -1);
+    refreshOccupied(m);
     if (piece == 6) --_kingMoves[1];
     if (piece == -6) --_kingMoves[0];
     _whiteTurnToMove = !_whiteTurnToMove;
+}
+
+void FastBoard::refreshOccupied(uint8_t square) {
+    const uint64_t bit = uint64_t{1} << (square % 64);
+    const size_t word = square / 64;
+    const int8_t piece = _squares[square];
+    _occupied[0][word] = piece < 0 ? _occupied[0][word] | bit : _occupied[0][word] & ~bit;
+    _occupied[1][word] = piece > 0 ? _occupied[1][word] | bit : _occupied[1][word] & ~bit;
+}
+
+// Every square a move (or its take-back) can change.
+void FastBoard::refreshOccupied(const FastMove& m) {
+    refreshOccupied(m.from);
+    refreshOccupied(m.to);
+    if (m.kind == FastMove::Castling) refreshOccupied(m.secondTo);
+    if (m.kind != FastMove::Simple) refreshOccupied(m.secondFrom);
 }
 
 void FastBoard::addRookCounter(int8_t piece, uint8_t from, int delta) {

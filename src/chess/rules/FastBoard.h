@@ -85,6 +85,7 @@ private:
     template <class Sink>
     void walkSet(int8_t piece, uint8_t from, Sink& sink) const;
     void onCrossingTarget(bool asWhite, uint8_t to);
+    bool enemyReaches(bool asWhite, uint8_t square) const;
     void lookFromKing(bool asWhite, uint8_t king);
     bool attackedByNonPawn(bool asWhite, uint8_t square) const;
     bool unsafeForKing(bool asWhite, uint8_t square) const;
@@ -93,10 +94,15 @@ private:
     bool attacks(bool side, uint8_t target) const;
     void updateEnPassant();
     void addRookCounter(int8_t piece, uint8_t from, int delta);
+    void refreshOccupied(uint8_t square);
+    void refreshOccupied(const FastMove& m);
     int8_t rookOf(bool white) const { return white ? 2 : -2; }
 
     std::shared_ptr<const MoveTables> _tables;
     std::vector<int8_t> _squares;
+    // By colour (0 black, 1 white): bit i % 64 of word i / 64 is set while
+    // square i holds a piece of that colour, so generation visits only those.
+    std::vector<uint64_t> _occupied[2];
     std::vector<FastMove> _history;
     bool _hasBaseLastMove = false;
     uint8_t _baseLastFrom = 0;
