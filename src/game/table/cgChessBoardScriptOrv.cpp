@@ -268,7 +268,8 @@ void cgChessBoardScriptOrv::getSquares() {
     }
 }
 
-bool cgChessBoardScriptOrv::inputGateOpen() const { return playerCanMove() && !engineSearching(); }
+// Touches count only on a human's turn, which excludes a running search.
+bool cgChessBoardScriptOrv::inputGateOpen() const { return playerCanMove(); }
 
 void cgChessBoardScriptOrv::SquareDown(cgSquareScriptOrv* square) {
     rt::Log::info("SquareDown " + square->uniqueName);
