@@ -61,13 +61,16 @@ void ParallelRootSearch::work(int self) {
         Task task;
         _workChanged.wait(guard, [&] { return _stopping || takeTask(self, task); });
         if (_stopping) return;
-        if (!worker || workerRun != _run) {
-            worker = std::make_unique<SearchWorker>(*_board);
-            worker->setCancelFlag(&cancel);
-            workerRun = _run;
-        }
         cancel = false;
+        const bool fresh = !worker || workerRun != _run;
+        const cgBoard& board = *_board;
+        workerRun = _run;
         guard.unlock();
+        // The board stays put until run() has every result, this task's included.
+        if (fresh) {
+            worker = std::make_unique<SearchWorker>(board);
+            worker->setCancelFlag(&cancel);
+        }
         Outcome outcome = execute(task, *worker);
         guard.lock();
         apply(self, task, outcome);
