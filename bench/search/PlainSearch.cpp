@@ -7,8 +7,7 @@
 
 namespace chess {
 
-PlainSearch::Result PlainSearch::rate(const cgBoard& position, bool white, int weak, int strong, int endGame) {
-    cgBoard board = position.duplicate();
+PlainSearch::Result PlainSearch::rate(cgBoard board, bool white, int weak, int strong, int endGame) {
     Result result;
     result.moves = board.findStrictLegalMoves(white);
     if (result.moves.size() >= 2) {

@@ -1,7 +1,7 @@
 #pragma once
 // The search written plainly on cgBoard's public operations, the benchmark's
 // baseline: shared records in lists allocated at every node, move sets found
-// by text key, the board copied for the search.
+// by text key, moves played and taken back on the board it is given.
 #include "chess/rules/cgBoard.h"
 
 namespace chess {
@@ -13,7 +13,7 @@ public:
         int examined = 0;  // the search board's move counter
     };
 
-    static Result rate(const cgBoard& position, bool white, int weak, int strong, int endGame);
+    static Result rate(cgBoard board, bool white, int weak, int strong, int endGame);
 
 private:
     static int alfaBeta(cgBoard& board, const cgMovePtr& node, int depth, int alpha, int beta, bool maximizing);

@@ -83,9 +83,10 @@ Run runEngine(const std::vector<cgBoard>& suite, Level level, int threads) {
 Run runBaseline(const std::vector<cgBoard>& suite, Level level) {
     Run run;
     for (const cgBoard& position : suite) {
+        cgBoard board = position.duplicate();
         const auto start = std::chrono::steady_clock::now();
-        const auto result =
-            chess::PlainSearch::rate(position, position.whiteTurnToMove(), level.weak, level.strong, kEndGameDepth);
+        const auto result = chess::PlainSearch::rate(std::move(board), position.whiteTurnToMove(), level.weak,
+                                                     level.strong, kEndGameDepth);
         run.ms += msSince(start);
         run.nodes += result.examined;
         run.lists.push_back(rated(position, result.moves));
@@ -130,7 +131,8 @@ int main(int argc, char** argv) {
     printRow("5", "plain baseline", baseline);
     identical = identical && baseline.lists == single5.lists && baseline.nodes == single5.nodes;
 
-    std::printf("\nlevel 5: single thread %.1fx the plain baseline (goal 50x)\n", baseline.ms / single5.ms);
+    std::printf("\nlevel 5: single thread %.1fx the plain baseline, parallel %.1fx (goal 50x)\n",
+                baseline.ms / single5.ms, baseline.ms / parallel5.ms);
     std::printf("level 5: parallel %.1fx the single thread on %d cores (goal %.1fx)\n", single5.ms / parallel5.ms,
                 cores, 0.7 * cores);
     std::printf("lists and node counts identical across baseline, single and parallel: %s\n",

@@ -12,17 +12,31 @@ FastMove* WeightOrder::next() {
     return move;
 }
 
-// The first move after the last pick in (weight descending, index ascending) order.
+// The first move after the last pick in (weight descending, index ascending)
+// order: a later move of the same weight if there is one, else the first move
+// of the highest weight below it. No move can weigh more than the ceiling, so
+// the first one that does ends the search.
 FastMove* WeightOrder::pick() {
+    if (_lastIndex >= 0) {
+        for (int j = _lastIndex + 1; j < _count; ++j) {
+            if (_moves[j].positionalVal == _lastWeight) return take(j);
+        }
+    }
+    const int ceiling = _lastIndex < 0 ? 127 : _lastWeight - 1;
     int best = -1;
     for (int j = 0; j < _count; ++j) {
         const int weight = _moves[j].positionalVal;
-        const bool after = _lastIndex < 0 || weight < _lastWeight || (weight == _lastWeight && j > _lastIndex);
-        if (after && (best < 0 || weight > _moves[best].positionalVal)) best = j;
+        if (weight > ceiling || (best >= 0 && weight <= _moves[best].positionalVal)) continue;
+        best = j;
+        if (weight == ceiling) break;
     }
-    _lastWeight = _moves[best].positionalVal;
-    _lastIndex = best;
-    return _moves + best;
+    return take(best);
+}
+
+FastMove* WeightOrder::take(int index) {
+    _lastWeight = _moves[index].positionalVal;
+    _lastIndex = index;
+    return _moves + index;
 }
 
 // Gathers the moves not handed out, in generation order, and sorts them

@@ -20,6 +20,7 @@ private:
     static constexpr int kPicks = 4;
 
     FastMove* pick();
+    FastMove* take(int index);
     void sortRest();
 
     FastMove* _moves;

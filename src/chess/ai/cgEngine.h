@@ -38,9 +38,10 @@ public:
     void makeMove(cgBoard board, bool moveAsWhiteP, CompleteCallback completeCallback,
                   ProgressCallback progressCallback, bool isEngineVsEngine);
     // The same search as a routine given to startCoroutine, which the caller
-    // advances once per frame: 1 + n + 2 resumptions for n >= 2 root moves,
-    // 1 + 2 for one. A new request ends a routine still in progress at its next
-    // resumption, without a callback.
+    // advances once per frame. Its first advance only reaches the first yield;
+    // after that it takes n + 2 (one per root move, one to sort, one to hand
+    // over) for n >= 2 root moves, and 2 for fewer. A new request ends a
+    // routine still in progress at its next resumption, without a callback.
     void makeMoveMono(const RoutineStarter& startCoroutine, cgBoard board, bool moveAsWhiteP,
                       CompleteCallback completeCallback, ProgressCallback progressCallback);
 
@@ -64,6 +65,8 @@ protected:
 
     int _alfaBeta(cgSimpleMove& node, int depth, int alpha, int beta, bool maximizing);
     // Ascending by val, then reversed for White: best first for that side.
+    // Stable, so after the two sorts of a search equal values are in root-list
+    // order for either side.
     static void _sortMovesOnBoardValue(cgMoveList& moves, bool white);
 
     std::optional<cgBoard> _board;
