@@ -326,7 +326,8 @@ void FastBoard::lookFromKing(bool asWhite, uint8_t king) {
     }
 }
 
-// Whether an enemy piece other than a pawn has a pseudo-legal move onto the empty `square`.
+// Whether an enemy piece other than a pawn has a pseudo-legal move onto `square`
+// (empty, or holding one of the asked side's pieces).
 bool FastBoard::attackedByNonPawn(bool asWhite, uint8_t square) const {
     const int8_t enemy = asWhite ? -1 : 1;
     const int8_t* sq = _squares.data();
@@ -393,8 +394,10 @@ bool FastBoard::enemyReaches(bool asWhite, uint8_t square) const {
 
 bool FastBoard::unsafeForKing(bool asWhite, uint8_t square) const {
     if (!_lookedFromKing) return _nonPawnTarget[square] == _stamp;
-    // Enemy moves never end on enemy pieces, so only empty squares can be reached.
-    return _squares[square] == 0 && attackedByNonPawn(asWhite, square);
+    // Enemy moves never end on enemy pieces. They do end on own ones: castling
+    // with a rook beside the king lands the king on that rook's square.
+    const int8_t t = _squares[square];
+    return (t == 0 || (t > 0) == asWhite) && attackedByNonPawn(asWhite, square);
 }
 
 void FastBoard::applyPin(bool asWhite, uint8_t attacker, uint8_t captured, const int16_t* rayStart) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -109,6 +110,36 @@ TEST(FastBoardTest, SameListsAndStatesWithManyKings) {
     ASSERT_TRUE(board.loadFEN("r1b1k2r/pp3ppp/2n5/q7/8/2N5/PP3PPP/R3K2R w - - 0 1", error)) << error;
     for (int square : {33, 37, 42 - 16, 20}) board.squares[static_cast<size_t>(square)] = 6;
     compareOverRandomGames(board, 5, 16, 80);
+}
+
+// A rook beside the king at setup castles by swapping places with it, so the
+// king lands on an occupied square: an enemy capture of that rook forbids it.
+TEST(FastBoardTest, CastlingOntoAnAdjacentRookIsRefusedWhenTheRookIsAttacked) {
+    struct Case {
+        const char* name;
+        uint8_t blackRook;
+        bool castles;
+    };
+    const Case cases[] = {
+        {"rook on d1 attacked from d8", 3, false},
+        {"rook on d1 not attacked", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int8_t> squares(64, 0);
+        squares[0] = -6;
+        squares[c.blackRook] = -2;
+        squares[59] = 2;
+        squares[60] = 6;
+        squares[63] = 2;
+        cgBoard board(squares, 8, 8, true);
+        const cgMoveList legal = board.findLegalMoves(true);
+        const bool castles = std::any_of(legal.begin(), legal.end(), [](const cgMovePtr& m) {
+            return dynamic_cast<const cgCastlingMove*>(m.get()) != nullptr && m->to == 59;
+        });
+        EXPECT_EQ(castles, c.castles);
+        compareOverRandomGames(board, 6, 8, 40);
+    }
 }
 
 TEST(FastBoardTest, SameListsAndStatesOnOtherBoardSizes) {
