@@ -23,7 +23,7 @@ float colorDistance(rt::Color a, rt::Color b) {
 }  // namespace
 
 cgSquareScriptOrv::cgSquareScriptOrv() {
-    on(kHideLastMove, [this] { show(LastMove, false); });
+    on(kHideLastMove, [this] { hideTemporaryHighlight(); });
 }
 
 void cgSquareScriptOrv::awake() {
@@ -32,6 +32,9 @@ void cgSquareScriptOrv::awake() {
         overlays_[i].object = child ? &child->gameObject() : nullptr;
         if (child) overlays_[i].restScale = child->localScale();
         show(static_cast<OverlayIndex>(i), false);
+    }
+    if (rt::GameObject* lastMove = overlays_[LastMove].object) {
+        if (auto* tint = lastMove->getComponent<rt::SpriteRenderer>()) lastMoveTint_ = tint->color;
     }
     if (findRenderers()) startColor = spriteRenderer_->color;
 }
@@ -49,15 +52,26 @@ void cgSquareScriptOrv::onPointerUp(const rt::PointerEvent&) {
     if (onUp_) onUp_(this);
 }
 
-void cgSquareScriptOrv::highlightTemporarily(rt::Color) {
+void cgSquareScriptOrv::highlightTemporarily(rt::Color color) {
     cancelInvoke(kHideLastMove);
+    tintTemporaryHighlight(colorDistance(color, recentMoveColor) < kSameColor ? lastMoveTint_ : color);
     show(LastMove, true);
     invoke(kHideLastMove, kLastMoveSeconds);
 }
 
 void cgSquareScriptOrv::StopTemporaryHighlight() {
     cancelInvoke(kHideLastMove);
+    hideTemporaryHighlight();
+}
+
+void cgSquareScriptOrv::hideTemporaryHighlight() {
     show(LastMove, false);
+    tintTemporaryHighlight(lastMoveTint_);
+}
+
+void cgSquareScriptOrv::tintTemporaryHighlight(rt::Color color) {
+    if (!overlays_[LastMove].object) return;
+    if (auto* tint = overlays_[LastMove].object->getComponent<rt::SpriteRenderer>()) tint->color = color;
 }
 
 void cgSquareScriptOrv::changeColor(rt::Color color) {

@@ -24,7 +24,9 @@ public:
 
     void SetCallbacks(Callback onDown, Callback onUp);
 
-    void highlightTemporarily(rt::Color color) override;  // last-move mark, 5 s; the colour is not used
+    // "Highlighter" for 5 s. With recentMoveColor it is the last-move mark in the overlay's own
+    // look; any other colour (the hint's green) tints it until it hides or is used again.
+    void highlightTemporarily(rt::Color color) override;
     void StopTemporaryHighlight();
     void changeColor(rt::Color color) override;  // legal-target mark unless color is startColor
     void HighlightAsSelected();
@@ -51,11 +53,14 @@ private:
 
     bool findRenderers();
     void show(OverlayIndex overlay, bool visible);
+    void hideTemporaryHighlight();
+    void tintTemporaryHighlight(rt::Color color);
 
     Callback onDown_;
     Callback onUp_;
     rt::SpriteRenderer* spriteRenderer_ = nullptr;
     std::array<Overlay, OverlayCount> overlays_{};
+    rt::Color lastMoveTint_;  // the "Highlighter" overlay's own tint
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameSceneTest.h"
 #include "game/table/cgChessBoardScriptOrv.h"
@@ -45,6 +46,31 @@ TEST_F(GameSceneLookTest, ASelectedPieceShowsItsSquareAndTargetsMarked) {
     EXPECT_NE(brightness(pixelOf("e4", 0, 0)), brightness(plainE3)) << "so is e4";
     EXPECT_NE(brightness(pixelOf("e2", 0.46f, 0)), brightness(plainE2)) << "the selected square e2 is framed";
     EXPECT_EQ(brightness(pixelOf("a3", 0, 0)), brightness(plainA3)) << "other squares are not marked";
+}
+
+TEST_F(GameSceneLookTest, AHintIsGreenWhereTheLastMoveMarkIsNot) {
+    open(BoardMode::PlayerVsPlayer, 1);
+    board().SuggestMove();
+    ASSERT_TRUE(stepUntil([this] { return !board()._engineHandOff->pending(); }));
+    backend.draw();
+    ASSERT_TRUE(backend.saveScreenshot("game-scene-hint.png"));
+    std::vector<std::string> hinted;
+    for (cgSquareScript* s : board()._squares) {
+        if (s->transform().find("Highlighter")->gameObject().activeSelf()) hinted.push_back(s->uniqueName);
+    }
+    ASSERT_EQ(hinted.size(), 2u);
+    for (const std::string& name : hinted) {
+        const Rgb c = pixelOf(name);
+        EXPECT_GT(c.g - c.r, 30) << name << " looks green";
+        EXPECT_GT(c.g - c.b, 30) << name << " looks green";
+    }
+
+    tap("b1");
+    tap("c3");
+    ASSERT_TRUE(settle());
+    backend.draw();
+    const Rgb moved = pixelOf("c3");
+    EXPECT_LT(moved.g - moved.r, 15) << "the last-move mark keeps its yellow";
 }
 
 TEST_F(GameSceneLookTest, AWideScreenShowsTheBoardInTwoSquareColours) {

@@ -7,6 +7,7 @@
 #include "BoardTest.h"
 #include "chess/rules/cgNotation.h"
 #include "game/table/cgEngineOrv.h"
+#include "runtime/gfx/SpriteRenderer.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,9 @@ protected:
         }
         ADD_FAILURE() << "no legal move " << from << "-" << to;
         return nullptr;
+    }
+    rt::Color markTint(const std::string& squareName) {
+        return square(squareName)->transform().find("Highlighter")->gameObject().getComponent<rt::SpriteRenderer>()->color;
     }
     // Makes it the engine's turn without asking it: the tests hand it their own lists.
     void engineToMoveAsWhite() {
@@ -164,10 +168,19 @@ TEST_F(BoardEngineTest, AHintMarksTheBestMovesSquaresAndPlaysNothing) {
     EXPECT_EQ(board()._downPiece, nullptr) << "no input while the engine thinks";
     ASSERT_TRUE(stepUntil([this] { return !handOff().pending(); }));
     int marked = 0;
-    for (cgSquareScript* s : board()._squares) marked += overlayShown(s->uniqueName, "Highlighter") ? 1 : 0;
+    for (cgSquareScript* s : board()._squares) {
+        if (!overlayShown(s->uniqueName, "Highlighter")) continue;
+        ++marked;
+        EXPECT_EQ(markTint(s->uniqueName), cgChessBoardScript::kHintColor) << s->uniqueName << " is marked green";
+    }
     EXPECT_EQ(marked, 2);
     EXPECT_TRUE(board()._abstractBoard->moves.empty());
     EXPECT_TRUE(board().playerCanMove());
+
+    play("d2", "d4");
+    ASSERT_TRUE(overlayShown("d4", "Highlighter"));
+    EXPECT_NE(markTint("d4"), cgChessBoardScript::kHintColor) << "the last-move mark keeps its own look";
+    EXPECT_NE(markTint("d4"), square("d4")->recentMoveColor);
 }
 
 TEST_F(BoardEngineTest, TheComputerAgainstItselfPlaysAGameToItsEnd) {

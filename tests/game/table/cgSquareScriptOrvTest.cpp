@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ViewFixture.h"
 
 namespace game {
@@ -35,6 +37,41 @@ TEST_F(SquareViewTest, StoppingTheLastMoveMarkHidesItAndItsTimer) {
     e4.StopTemporaryHighlight();
     EXPECT_FALSE(shown(e4, "Highlighter"));
     EXPECT_FALSE(e4.isInvoking());
+}
+
+rt::Color lastMoveTint(const cgSquareScriptOrv& square) {
+    return square.transform().find("Highlighter")->gameObject().getComponent<rt::SpriteRenderer>()->color;
+}
+
+TEST_F(SquareViewTest, AHintTintsTheTemporaryMarkWhichTheLastMoveMarkNeverDoes) {
+    const rt::Color hint{0, 0.5f, 0, 1};
+    cgSquareScriptOrv& e4 = makeSquare("e4");
+    cgSquareScriptOrv& d4 = makeSquare("d4");
+    const rt::Color own = lastMoveTint(e4);
+    ASSERT_EQ(e4.recentMoveColor, (rt::Color{1, 0, 0, 1}));
+
+    e4.highlightTemporarily(e4.recentMoveColor);
+    EXPECT_EQ(lastMoveTint(e4), own) << "the red last-move colour is only an argument";
+    e4.highlightTemporarily(hint);
+    EXPECT_TRUE(shown(e4, "Highlighter"));
+    EXPECT_EQ(lastMoveTint(e4), hint);
+    e4.highlightTemporarily(e4.recentMoveColor);
+    EXPECT_EQ(lastMoveTint(e4), own) << "a last move on a hinted square";
+
+    struct Ending {
+        const char* name;
+        std::function<void(cgSquareScriptOrv&)> end;
+    };
+    const Ending endings[] = {
+        {"stopped", [](cgSquareScriptOrv& s) { s.StopTemporaryHighlight(); }},
+        {"timed out", [this](cgSquareScriptOrv&) { runSeconds(cgSquareScriptOrv::kLastMoveSeconds + 0.1); }},
+    };
+    for (const Ending& ending : endings) {
+        d4.highlightTemporarily(hint);
+        ending.end(d4);
+        EXPECT_FALSE(shown(d4, "Highlighter")) << ending.name;
+        EXPECT_EQ(lastMoveTint(d4), own) << ending.name;
+    }
 }
 
 TEST_F(SquareViewTest, ALegalTargetMarkShowsForAnyColourButTheNeutralOne) {
