@@ -13,6 +13,8 @@ namespace {
 
 TEST(AudioDeviceOffTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    // SDL's own SIGTERM handler would keep `timeout` from stopping the test.
+    ::setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     std::vector<std::string> lines;
     auto previous = Log::setSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
 

@@ -29,6 +29,8 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // SDL's own SIGTERM handler would keep `timeout` from stopping the test.
+        ::setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
         ASSERT_TRUE(AudioDevice::open());
     }
     void TearDown() override { AudioDevice::close(); }

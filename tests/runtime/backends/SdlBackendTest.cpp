@@ -22,6 +22,8 @@ TEST(SdlBackend, RunsFramesInAnOffscreenWindowOfPhoneProportions) {
     scratchFolder();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL's own SIGTERM handler would keep `timeout` from stopping the test.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     rt::Engine engine;
     rt::SdlBackend backend(engine, {450, 800, "Chess test"});
     if (!backend.ok()) GTEST_SKIP() << "no offscreen video driver";

@@ -20,6 +20,9 @@ HeadlessBackend::HeadlessBackend(Engine& engine, Options options)
     : engine_(engine), options_(options), loop_(engine, *this) {
     // No sound card is wanted here, whatever the environment says.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // SDL would turn SIGINT and SIGTERM into a quit event that no headless run reads, so
+    // `timeout` and CI could not stop it; the default actions stay.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     engine_.screen().setSize(options_.width, options_.height);
     makeSurface();
     Platform::install(this);
