@@ -142,6 +142,40 @@ TEST(FastBoardTest, CastlingOntoAnAdjacentRookIsRefusedWhenTheRookIsAttacked) {
     }
 }
 
+// Placements no game reaches: rooks beside the king or away from the corners,
+// extra kings, pawns on any row, narrow boards. Each side has a king and
+// rooks on its home row, so castling is often in reach.
+TEST(FastBoardTest, SameListsAndStatesFromRandomPlacements) {
+    std::mt19937 random(7);
+    const int8_t codes[] = {1, 1, 1, 2, 3, 4, 5, 6, -1, -1, -1, -2, -3, -4, -5, -6};
+    for (auto [width, height] : {std::pair{8, 8}, {3, 8}, {10, 8}, {5, 6}}) {
+        const int count = width * height;
+        for (int placement = 0; placement < 30; ++placement) {
+            std::vector<int8_t> squares(static_cast<size_t>(count), 0);
+            const int density = 2 + static_cast<int>(random() % 10);
+            for (auto& code : squares) {
+                if (static_cast<int>(random() % 40) < density) code = codes[random() % std::size(codes)];
+            }
+            auto place = [&](int file, int row, int8_t code) {
+                squares[static_cast<size_t>(row * width + file)] = code;
+            };
+            const int king = static_cast<int>(random() % static_cast<unsigned>(width));
+            place(king, height - 1, 6);
+            place(king, 0, -6);
+            for (int rooks = 0; rooks < 2; ++rooks) {
+                const int file = static_cast<int>(random() % static_cast<unsigned>(width));
+                if (file == king) continue;
+                place(file, height - 1, 2);
+                place(file, 0, -2);
+            }
+            const cgBoard board(squares, static_cast<uint8_t>(width), static_cast<uint8_t>(height), true);
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " placement " +
+                         std::to_string(placement));
+            compareOverRandomGames(board, static_cast<unsigned>(placement), 2, 30);
+        }
+    }
+}
+
 TEST(FastBoardTest, SameListsAndStatesOnOtherBoardSizes) {
     for (auto [width, height] : {std::pair{10, 8}, {9, 9}, {6, 7}, {8, 6}, {12, 12}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
