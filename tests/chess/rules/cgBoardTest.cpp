@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestBoards.h"
 #include "chess/rules/ChessLog.h"
 #include "chess/rules/cgCastlingMove.h"
@@ -126,6 +128,42 @@ TEST(cgBoardTest, ShortCastlingAndItsTakeBack) {
     EXPECT_EQ(b.squares[62], 0);
     EXPECT_FALSE(b.whiteHasCastled);
     EXPECT_EQ(b._whiteKingMoves, 0);
+}
+
+// The castled flag belongs to the side that castled; a rook beside the king
+// swaps places with it, so its start square keeps the king.
+TEST(cgBoardTest, CastlingMovesBothPiecesAndItsTakeBackRestoresThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<uint8_t, int8_t>> pieces;
+        bool white;
+        uint8_t kingFrom, kingTo, rookFrom, rookTo;
+    };
+    const Case cases[] = {
+        {"black long", {{0, -2}, {4, -6}, {60, 6}}, false, 4, 2, 0, 3},
+        {"white with the rook beside the king", {{4, -6}, {59, 2}, {60, 6}, {63, 2}}, true, 60, 59, 59, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int8_t> squares(64, 0);
+        for (auto [square, code] : c.pieces) squares[square] = code;
+        cgBoard b(squares, 8, 8, true);
+        b._whiteTurnToMove = c.white;
+        const int8_t king = c.white ? 6 : -6;
+        const int8_t rook = c.white ? 2 : -2;
+        bool& castled = c.white ? b.whiteHasCastled : b.blackHasCastled;
+        const bool otherCastled = c.white ? b.blackHasCastled : b.whiteHasCastled;
+        b.move(std::make_shared<cgCastlingMove>(c.kingFrom, c.kingTo, 30, c.rookFrom, c.rookTo));
+        EXPECT_EQ(b.squares[c.kingTo], king);
+        EXPECT_EQ(b.squares[c.rookTo], rook);
+        EXPECT_EQ(std::count(b.squares.begin(), b.squares.end(), rook), std::count(squares.begin(), squares.end(), rook));
+        EXPECT_TRUE(castled);
+        b.revert();
+        EXPECT_EQ(b.squares, squares);
+        EXPECT_FALSE(castled);
+        EXPECT_EQ(c.white ? b.blackHasCastled : b.whiteHasCastled, otherCastled);
+        EXPECT_EQ(c.white ? b._whiteKingMoves : b._blackKingMoves, 0);
+    }
 }
 
 TEST(cgBoardTest, PromotionsBecomeQueensAndTurnBackIntoPawns) {
