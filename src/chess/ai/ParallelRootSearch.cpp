@@ -78,7 +78,7 @@ void ParallelRootSearch::work(int self) {
 }
 
 // Work without waste comes first, earlier roots (the deeper ones) first: a
-// root move not yet started, or a reply whose elder siblings are all searched.
+// root move not yet started, or a reply whose list-order window is known.
 // Failing that, the first reply not yet started, ahead of its elders.
 bool ParallelRootSearch::takeTask(int self, Task& task) {
     if (!_jobs) return false;
@@ -92,13 +92,25 @@ bool ParallelRootSearch::takeTask(int self, Task& task) {
                 return true;
             }
             if (root.state != State::Running || root.replies.empty()) continue;
-            for (size_t i = root.searched; i < root.results.size(); ++i) {
+            for (size_t i = 0; i < root.results.size(); ++i) {
                 Reply& reply = root.results[i];
                 if (reply.state != State::Waiting) continue;
-                const bool exact = reply.windowFixed || i == root.searched;
-                if (pass == 0 && !exact) break;
-                task = Task{static_cast<int>(r), static_cast<int>(i), reply.alpha, reply.beta};
-                if (!reply.windowFixed) windowFromElders(task, task.alpha, task.beta);
+                const bool frontier = i == root.verified;
+                if (pass == 0 && !reply.exact && !frontier) {
+                    if (i > root.verified) break;
+                    continue;
+                }
+                task = Task{static_cast<int>(r), static_cast<int>(i)};
+                if (reply.exact) {
+                    task.alpha = reply.alpha;
+                    task.beta = reply.beta;
+                } else if (frontier) {
+                    task.alpha = root.alpha;
+                    task.beta = root.beta;
+                    reply.exact = true;
+                } else {
+                    windowFromElders(task, task.alpha, task.beta);
+                }
                 reply.state = State::Running;
                 reply.alpha = task.alpha;
                 reply.beta = task.beta;
@@ -110,8 +122,8 @@ bool ParallelRootSearch::takeTask(int self, Task& task) {
     return false;
 }
 
-// The bound from the elder siblings searched so far: never narrower than the
-// window in list order, and equal to it once every elder is searched.
+// The bound from the elder siblings with values so far: never narrower than
+// the list-order window, and equal to it once every elder has a value.
 void ParallelRootSearch::windowFromElders(const Task& task, int& alpha, int& beta) const {
     const bool maximizing = (*_jobs)[static_cast<size_t>(task.root)].maximizing;
     const Root& root = _roots[static_cast<size_t>(task.root)];
@@ -119,7 +131,7 @@ void ParallelRootSearch::windowFromElders(const Task& task, int& alpha, int& bet
     beta = INT_MAX;
     for (int j = 0; j < task.reply; ++j) {
         const Reply& r = root.results[static_cast<size_t>(j)];
-        if (r.state != State::Done) continue;
+        if (!r.hasValue) continue;
         if (maximizing) {
             alpha = std::max(alpha, r.val);
         } else {
@@ -165,7 +177,6 @@ void ParallelRootSearch::apply(int self, const Task& task, Outcome& outcome) {
         if (root.split) {
             root.replies = std::move(outcome.replies);
             root.results.assign(root.replies.size(), Reply{});
-            root.left = static_cast<int>(root.replies.size());
             _workChanged.notify_all();
             return;
         }
@@ -185,58 +196,63 @@ void ParallelRootSearch::apply(int self, const Task& task, Outcome& outcome) {
         return;
     }
     reply.state = State::Done;
-    reply.windowFixed = false;
+    reply.hasValue = true;
     reply.val = outcome.val;
     reply.movesMade = outcome.movesMade;
     reply.movesReverted = outcome.movesReverted;
-    --root.left;
-    while (root.searched < root.results.size() && root.results[root.searched].state == State::Done) ++root.searched;
+    if (reply.exact) ++root.settled;
     cancelStale(task.root, task.reply);
-    if (root.left == 0) verify(task.root);
-    _workChanged.notify_one();
+    verify(task.root);
+    if (root.settled == root.results.size()) finish(task.root);
 }
 
-// A younger sibling running with a bound this reply tightens will have to be
-// searched again anyway; stop it now.
+// A younger sibling running ahead with a bound this reply tightens will have
+// to be searched again anyway; stop it now.
 void ParallelRootSearch::cancelStale(int rootIndex, int replyIndex) {
     const bool maximizing = (*_jobs)[static_cast<size_t>(rootIndex)].maximizing;
     Root& root = _roots[static_cast<size_t>(rootIndex)];
     const int val = root.results[static_cast<size_t>(replyIndex)].val;
     for (size_t k = static_cast<size_t>(replyIndex) + 1; k < root.results.size(); ++k) {
         Reply& r = root.results[k];
-        if (r.state != State::Running || r.windowFixed) continue;
+        if (r.state != State::Running || r.exact) continue;
         if (maximizing ? val > r.alpha : val < r.beta) *_cancel[static_cast<size_t>(r.runner)] = true;
     }
 }
 
-// Walks the replies in list order with the bound a search in list order has
-// at each. A reply searched with a wider window has a value that gives the
-// same bound, but not that search's count: it is searched again.
+// Walks on in list order while replies have values, carrying the bound a
+// search in list order has at each. A reply searched ahead with a wider
+// window has a value that carries the same bound, but not that search's
+// count: it is searched again with its list-order window.
 void ParallelRootSearch::verify(int rootIndex) {
+    const bool maximizing = (*_jobs)[static_cast<size_t>(rootIndex)].maximizing;
+    Root& root = _roots[static_cast<size_t>(rootIndex)];
+    bool requeued = false;
+    for (; root.verified < root.results.size(); ++root.verified) {
+        Reply& r = root.results[root.verified];
+        if (!r.hasValue) break;
+        if (!r.exact) {
+            r.exact = true;
+            if (r.alpha == root.alpha && r.beta == root.beta) {
+                ++root.settled;
+            } else {
+                r.state = State::Waiting;
+                r.alpha = root.alpha;
+                r.beta = root.beta;
+                requeued = true;
+            }
+        }
+        if (maximizing) {
+            root.alpha = std::max(root.alpha, r.val);
+        } else {
+            root.beta = std::min(root.beta, r.val);
+        }
+    }
+    if (requeued || root.verified < root.results.size()) _workChanged.notify_all();
+}
+
+void ParallelRootSearch::finish(int rootIndex) {
     Job& job = (*_jobs)[static_cast<size_t>(rootIndex)];
     Root& root = _roots[static_cast<size_t>(rootIndex)];
-    int alpha = INT_MIN;
-    int beta = INT_MAX;
-    for (size_t i = 0; i < root.results.size(); ++i) {
-        Reply& r = root.results[i];
-        if (r.alpha != alpha || r.beta != beta) {
-            r.state = State::Waiting;
-            r.windowFixed = true;
-            r.alpha = alpha;
-            r.beta = beta;
-            ++root.left;
-            root.searched = std::min(root.searched, i);
-        }
-        if (job.maximizing) {
-            alpha = std::max(alpha, r.val);
-        } else {
-            beta = std::min(beta, r.val);
-        }
-    }
-    if (root.left > 0) {
-        _workChanged.notify_all();
-        return;
-    }
     job.val = job.maximizing ? INT_MIN : INT_MAX;
     job.movesMade = 1;  // the root move itself
     job.movesReverted = 1;

@@ -1,12 +1,14 @@
 #pragma once
 // Worker mode's root search on a pool of threads, each with a SearchWorker of
 // its own. Root moves are searched with the full window, so they are
-// independent. A deep root move is split at its replies: a reply whose elder
-// siblings are all searched has the very window a search in list order gives
-// it, so it is searched exactly once. Only a thread that would otherwise wait
-// searches a reply ahead of its elders, with the bound they give so far; a
-// reply whose bound turns out tighter is searched again. So each root move
-// gets the value and the examined-position count of a search in list order.
+// independent. A deep root move is split at its replies. A reply whose elder
+// siblings all have values gets the very window a search in list order gives
+// it, and is searched once. A thread that would otherwise wait searches a
+// reply ahead of that, with the bound its elders give so far: never narrower
+// than the list-order window, so its value gives the same bound to the
+// replies after it; once its list-order window is known and differs, it is
+// searched again with that window for the count. So each root move gets the
+// value and the examined-position count of a search in list order.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -50,8 +52,9 @@ private:
     enum class State { Waiting, Running, Done };
     struct Reply {
         State state = State::Waiting;
-        bool windowFixed = false;  // to be searched again with the window below
-        int alpha = INT32_MIN;     // the window it is or was searched with
+        bool exact = false;     // its search has (or had) the list-order window
+        bool hasValue = false;  // a search of it has finished
+        int alpha = INT32_MIN;  // the window of its search
         int beta = INT32_MAX;
         int runner = -1;
         int val = 0;
@@ -63,8 +66,10 @@ private:
         bool split = false;
         std::vector<FastMove> replies;
         std::vector<Reply> results;
-        size_t searched = 0;  // replies [0, searched) are done
-        int left = 0;         // replies not done
+        size_t verified = 0;  // replies before it have values and list-order windows
+        int alpha = INT32_MIN;  // the list-order window of the reply at `verified`
+        int beta = INT32_MAX;
+        size_t settled = 0;  // replies done with their list-order window
     };
     struct Task {
         int root = -1;
@@ -87,6 +92,7 @@ private:
     void apply(int self, const Task& task, Outcome& outcome);
     void cancelStale(int root, int reply);
     void verify(int root);
+    void finish(int root);
 
     std::mutex _lock;
     std::condition_variable _workChanged;
