@@ -2,6 +2,7 @@
 
 #include "runtime/gfx/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -13,6 +14,16 @@ long gNextGeneration = 1;
 SDL_Color toSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+int nearestPixel(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+
+// Each edge is rounded to the nearest pixel on its own, so rectangles that share an edge
+// share its pixel line: neither a seam nor an overlap between neighbours. Arguments are
+// top-down screen positions.
+SDL_Rect pixelEdges(float left, float top, float right, float bottom) {
+    const int l = nearestPixel(left), t = nearestPixel(top);
+    return {l, t, nearestPixel(right) - l, nearestPixel(bottom) - t};
 }
 }  // namespace
 
@@ -50,8 +61,8 @@ void Renderer::clear(Color color) {
 void Renderer::fillRect(const Rect& screen, Color color) {
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_FRect r{screen.x, flipY(screen.y + screen.height), screen.width, screen.height};
-    SDL_RenderFillRectF(renderer_, &r);
+    SDL_Rect r = pixelEdges(screen.x, flipY(screen.y + screen.height), screen.x + screen.width, flipY(screen.y));
+    SDL_RenderFillRect(renderer_, &r);
 }
 
 void Renderer::drawTexture(Texture& texture, const Rect& source, const Rect& screen, Color tint) {
@@ -62,8 +73,8 @@ void Renderer::drawTexture(Texture& texture, const Rect& source, const Rect& scr
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
-    SDL_FRect dst{screen.x, flipY(screen.y + screen.height), screen.width, screen.height};
-    SDL_RenderCopyF(renderer_, t, &src, &dst);
+    SDL_Rect dst = pixelEdges(screen.x, flipY(screen.y + screen.height), screen.x + screen.width, flipY(screen.y));
+    SDL_RenderCopy(renderer_, t, &src, &dst);
 }
 
 void Renderer::drawQuad(Texture& texture, const Rect& source, const Vec2 (&corners)[4], Color tint) {
@@ -99,18 +110,28 @@ bool Renderer::drawRectangleQuad(SDL_Texture* t, const Rect& source, const Vec2 
     if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
     float dot = e1.x * e2.x + e1.y * e2.y;
     if (std::fabs(dot) > 1e-3f * w * h || opposite.length() > 0.01f) return false;
-    Vec2 centre = (corners[0] + corners[2]) * 0.5f;
-    float ccwDegrees = std::atan2(e1.y, e1.x) * 180.0f / 3.14159265f;
     bool mirrored = e1.x * e2.y - e1.y * e2.x < 0;
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
-    SDL_FRect dst{centre.x - w / 2, flipY(centre.y) - h / 2, w, h};
-    if (std::fabs(ccwDegrees) < 1e-3f && !mirrored) {
-        SDL_RenderCopyF(renderer_, t, &src, &dst);
+    const SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (std::fabs(e1.y) < 1e-3f * w) {
+        // Upright or upside down (a turned board): drawn on whole pixels, as its neighbours are.
+        const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+        const float top = flipY(std::max(corners[0].y, corners[2].y));
+        const float bottom = flipY(std::min(corners[0].y, corners[2].y));
+        SDL_Rect dst = pixelEdges(left, top, right, bottom);
+        if (e1.x > 0 && !mirrored) {
+            SDL_RenderCopy(renderer_, t, &src, &dst);
+        } else {
+            SDL_RenderCopyEx(renderer_, t, &src, &dst, e1.x > 0 ? 0 : 180, nullptr, flip);
+        }
         return true;
     }
+    Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    float ccwDegrees = std::atan2(e1.y, e1.x) * 180.0f / 3.14159265f;
+    SDL_FRect dst{centre.x - w / 2, flipY(centre.y) - h / 2, w, h};
     // SDL turns clockwise on a top-down screen.
-    SDL_RenderCopyExF(renderer_, t, &src, &dst, -ccwDegrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, -ccwDegrees, nullptr, flip);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "../support/HeadlessFixture.h"
 #include "Solid.h"
 #include "runtime/core/GameObject.h"
@@ -67,6 +69,36 @@ TEST_F(DrawingTest, TintFlipAndBoundsFollowTheRenderer) {
     EXPECT_NEAR(b.extents.x, 1.0f, 1e-5);
     EXPECT_NEAR(b.extents.y, 0.5f, 1e-5);
     EXPECT_NEAR(b.center.x, 1.0f, 1e-5);
+}
+
+// Squares of a board scaled to the screen have edges between pixels; drawn edge by edge
+// they must still meet, upright and turned half a turn (a flipped board).
+TEST_F(DrawingTest, NeighbouringSpritesMeetWithoutSeamOrOverlapAtFractionalPixels) {
+    const float side = 0.3137f;  // 25.1 pixels
+    const float first = -1.2345f;
+    for (float turn : {0.0f, 180.0f}) {
+        auto& row = scene().createObject("Row");
+        row.transform().setLocalEulerAngles({0, 0, turn});
+        for (int i = 0; i < 8; ++i) {
+            auto& o = scene().createObject("Cell", &row.transform());
+            o.transform().setLocalPosition({first + side * (static_cast<float>(i) + 0.5f), 0, 0});
+            o.transform().setLocalScale({side, side, 1});
+            o.addComponent<rt::SpriteRenderer>().sprite = solidSprite(i % 2 ? kGreen : kRed);
+        }
+        backend.draw();
+        // Every cell covers the pixels between its rounded edges, and only those.
+        for (int i = 0; i < 8; ++i) {
+            const float a = first + side * static_cast<float>(i), b = a + side;
+            const float from = turn == 0 ? a : -b, to = turn == 0 ? b : -a;
+            const int left = static_cast<int>(std::floor(225 + from * 80 + 0.5f));
+            const int right = static_cast<int>(std::floor(225 + to * 80 + 0.5f));
+            const std::uint32_t colour = rgb(i % 2 ? kGreen : kRed);
+            for (int x = left; x < right; ++x) {
+                ASSERT_EQ(rgb(backend.pixelAt(x, 400)), colour) << "turn " << turn << " cell " << i << " x " << x;
+            }
+        }
+        row.destroyImmediate();
+    }
 }
 
 TEST_F(DrawingTest, HalfAndHalfTextureIsMirroredByFlipX) {
