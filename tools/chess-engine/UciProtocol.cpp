@@ -49,6 +49,10 @@ UciProtocol::UciProtocol(std::ostream& out) : _out(out), _engine(0, 0) {
     _engine.searchThreads = defaultThreads();
 }
 
+UciProtocol::~UciProtocol() {
+    if (_logsAsInfo) chess::ChessLog::setSink({});
+}
+
 bool UciProtocol::handle(const Words& words, chess::cgBoard& board) {
     const std::string& command = words[0];
     if (command == "uci") {
@@ -79,6 +83,7 @@ void UciProtocol::identify() {
     // A GUI reads everything the engine writes as protocol: from now on the
     // engine's log lines go out as info strings.
     chess::ChessLog::setSink([this](std::string_view line) { _out << "info string " << line << '\n'; });
+    _logsAsInfo = true;
     _out << "id name chess-engine\n"
          << "id author the Chess team\n"
          << "option name Level type spin default " << kDefaultLevel << " min 1 max 5\n"

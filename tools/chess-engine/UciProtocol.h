@@ -19,6 +19,9 @@ public:
     using Words = std::vector<std::string>;
 
     explicit UciProtocol(std::ostream& out);
+    ~UciProtocol();
+    UciProtocol(const UciProtocol&) = delete;
+    UciProtocol& operator=(const UciProtocol&) = delete;
 
     // Handles `words` if they are one of its commands, on the shell's position
     // (ucinewgame resets it); false otherwise. Errors answer one "error:" line.
@@ -40,6 +43,7 @@ private:
     std::ostream& _out;
     chess::cgEngine _engine;
     std::optional<std::string> _heldBestMove;
+    bool _logsAsInfo = false;
 };
 
 }  // namespace tools
