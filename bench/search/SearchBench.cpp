@@ -94,6 +94,20 @@ Run runEngine(const std::vector<cgBoard>& suite, Level level, int threads, bool&
     return best;
 }
 
+// How much faster the machine is with every core busy than with one, right
+// now: the same single-threaded suite run once per core at the same time.
+// No parallel search can beat it; on a shared machine it is well below the
+// core count.
+double parallelCeiling(const std::vector<cgBoard>& suite, Level level, int cores) {
+    bool identical = true;
+    const double alone = runEngine(suite, level, 1, identical).ms;
+    std::vector<std::thread> threads;
+    const auto start = std::chrono::steady_clock::now();
+    for (int t = 0; t < cores; ++t) threads.emplace_back([&] { runEngineOnce(suite, level, 1); });
+    for (auto& t : threads) t.join();
+    return alone * cores / msSince(start);
+}
+
 Run runBaseline(const std::vector<cgBoard>& suite, Level level) {
     Run run;
     for (const cgBoard& position : suite) {
@@ -149,6 +163,8 @@ int main(int argc, char** argv) {
                 baseline.ms / single5.ms, baseline.ms / parallel5.ms);
     std::printf("level 5: parallel %.1fx the single thread on %d cores (goal %.1fx)\n", single5.ms / parallel5.ms,
                 cores, 0.7 * cores);
+    std::printf("level 5: %d single-threaded suites at once run %.1fx one alone (the ceiling here now)\n", cores,
+                parallelCeiling(suite, kLevels[4], cores));
     std::printf("lists and node counts identical across baseline, single and parallel: %s\n",
                 identical ? "yes" : "NO");
     return identical ? 0 : 1;
