@@ -74,6 +74,8 @@ SDL_Texture* Texture::sdlTexture(Renderer& renderer) {
     }
     SDL_UpdateTexture(t, nullptr, pixels_.data(), width_ * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Art is made at a finer resolution than it is shown: texels are blended, not picked.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     uploaded_ = t;
     uploadedGeneration_ = renderer.generation();
     return t;

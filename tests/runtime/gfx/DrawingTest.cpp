@@ -101,6 +101,23 @@ TEST_F(DrawingTest, NeighbouringSpritesMeetWithoutSeamOrOverlapAtFractionalPixel
     }
 }
 
+// Art is drawn larger than it is shown; picking the nearest texel would leave stair steps
+// along every outline, so texels are blended.
+TEST_F(DrawingTest, ASpriteDrawnSmallerThanItsTextureIsFiltered) {
+    std::vector<std::uint32_t> stripes(100 * 100);
+    for (size_t i = 0; i < stripes.size(); ++i) stripes[i] = i % 2 ? kWhite : 0x000000ffu;
+    auto& o = scene().createObject("Stripes");
+    o.transform().setLocalScale({0.3f, 0.3f, 1});  // 100 texels on 24 pixels
+    o.addComponent<rt::SpriteRenderer>().sprite = rt::Sprite::of(rt::Texture::fromPixels(100, 100, stripes), 100);
+    backend.draw();
+    int blended = 0;
+    for (int x = 215; x < 235; ++x) {
+        const std::uint32_t red = backend.pixelAt(x, 400) >> 24;
+        blended += red > 40 && red < 215 ? 1 : 0;
+    }
+    EXPECT_GT(blended, 8) << "grey where black and white texels meet";
+}
+
 TEST_F(DrawingTest, HalfAndHalfTextureIsMirroredByFlipX) {
     std::vector<std::uint32_t> px(4 * 2);
     for (int y = 0; y < 2; ++y) {
