@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "runtime/backends/headless/HeadlessBackend.h"
@@ -13,15 +14,24 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
 
-// The process-wide store opens once, so every test program shares one scratch folder.
-inline const std::filesystem::path& scratchFolder() {
-    static const std::filesystem::path folder = [] {
+// The process-wide store opens once, so every test program shares one scratch folder,
+// removed when the program ends (each test case runs as its own process).
+struct ScratchFolder {
+    ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "rt-test-XXXXXX").string();
-        std::filesystem::path made = mkdtemp(pattern.data());
-        setenv("CHESS_DATA_DIR", made.c_str(), 1);
-        return made;
-    }();
-    return folder;
+        path = mkdtemp(pattern.data());
+        setenv("CHESS_DATA_DIR", path.c_str(), 1);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+inline const std::filesystem::path& scratchFolder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 class HeadlessFixture : public ::testing::Test {
