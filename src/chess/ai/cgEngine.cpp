@@ -28,8 +28,9 @@ cgEngine::~cgEngine() = default;
 
 void cgEngine::makeMove(cgBoard board, bool moveAsWhiteP, CompleteCallback completeCallback,
                         ProgressCallback progressCallback, bool isEngineVsEngine) {
+    const Depths depths{searchDepthWeak, searchDepthStrong, searchDepthEndGame};
     std::lock_guard lock(_searchLock);
-    prepare(std::move(board), moveAsWhiteP, std::move(completeCallback), searchThreads);
+    prepare(std::move(board), moveAsWhiteP, std::move(completeCallback), searchThreads, depths);
     AnalysisRoutine routine = _startAnalysis(std::move(progressCallback), isEngineVsEngine);
     while (routine.next()) {
     }
@@ -37,8 +38,9 @@ void cgEngine::makeMove(cgBoard board, bool moveAsWhiteP, CompleteCallback compl
 
 void cgEngine::makeMoveMono(const RoutineStarter& startCoroutine, cgBoard board, bool moveAsWhiteP,
                             CompleteCallback completeCallback, ProgressCallback progressCallback) {
+    const Depths depths{searchDepthWeak, searchDepthStrong, searchDepthEndGame};
     std::unique_lock lock(_searchLock);
-    prepare(std::move(board), moveAsWhiteP, std::move(completeCallback), 1);
+    prepare(std::move(board), moveAsWhiteP, std::move(completeCallback), 1, depths);
     AnalysisRoutine routine = _startAnalysis(std::move(progressCallback), false);
     lock.unlock();
     startCoroutine(std::move(routine));
@@ -54,7 +56,8 @@ void cgEngine::checkValueTables(size_t squareCount) {
     }
 }
 
-void cgEngine::prepare(cgBoard board, bool moveAsWhiteP, CompleteCallback completeCallback, int threads) {
+void cgEngine::prepare(cgBoard board, bool moveAsWhiteP, CompleteCallback completeCallback, int threads,
+                       Depths depths) {
     checkValueTables(board.squares.size());
     ChessLog::log("engine making move");
     finished = false;
@@ -64,6 +67,7 @@ void cgEngine::prepare(cgBoard board, bool moveAsWhiteP, CompleteCallback comple
     moveAsWhite = moveAsWhiteP;
     _callback = std::move(completeCallback);
     _threads = threads;
+    _depths = depths;
 }
 
 AnalysisRoutine cgEngine::_startAnalysis(ProgressCallback progressCallback, bool) {
@@ -136,8 +140,8 @@ void cgEngine::_sortMovesOnBoardValue(cgMoveList& list, bool white) {
 }
 
 int cgEngine::depthFor(const cgSimpleMove& move) const {
-    if (moves.size() <= kEndGameRootMoves) return searchDepthEndGame;
-    return move.positionalVal > cgValueModifiers::AlphaBeta_Strong_Delineation ? searchDepthStrong : searchDepthWeak;
+    if (moves.size() <= kEndGameRootMoves) return _depths.endGame;
+    return move.positionalVal > cgValueModifiers::AlphaBeta_Strong_Delineation ? _depths.strong : _depths.weak;
 }
 
 void cgEngine::searchRootsInParallel(const ProgressCallback& progressCallback) {

@@ -46,6 +46,8 @@ public:
                       CompleteCallback completeCallback, ProgressCallback progressCallback);
 
     // --- Settings and state. The atomics may be read on any thread during a search.
+    // A search reads the three depths once, when it is requested: changing them
+    // affects the next search, never a running one.
     bool moveAsWhite = true;
     std::atomic<bool> finished{false};
     uint8_t searchDepthWeak;
@@ -73,8 +75,14 @@ protected:
     CompleteCallback _callback;
 
 private:
+    struct Depths {
+        uint8_t weak;
+        uint8_t strong;
+        uint8_t endGame;
+    };
+
     static void checkValueTables(size_t squareCount);
-    void prepare(cgBoard board, bool moveAsWhiteP, CompleteCallback completeCallback, int threads);
+    void prepare(cgBoard board, bool moveAsWhiteP, CompleteCallback completeCallback, int threads, Depths depths);
     int depthFor(const cgSimpleMove& move) const;
     void searchRootsInParallel(const ProgressCallback& progressCallback);
     void reportProgress(const ProgressCallback& progressCallback) const;
@@ -84,6 +92,7 @@ private:
     std::recursive_mutex _searchLock;
     uint64_t _request = 0;  // counts requests; a routine that sees a newer one ends
     int _threads = 1;       // of the current search
+    Depths _depths{};       // of the current search
     std::unique_ptr<SearchWorker> _worker;
     std::unique_ptr<ParallelRootSearch> _pool;  // kept between searches
 };

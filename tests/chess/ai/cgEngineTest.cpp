@@ -206,6 +206,35 @@ TEST(cgEngineTest, ProgressFollowsEverySearchedRootMove) {
     EXPECT_EQ(seenAfterResumption, counts);
 }
 
+// The board controller may set the depths while a worker search still runs:
+// the search keeps the depths it was requested with, the next one takes the new.
+TEST(cgEngineTest, DepthsChangedDuringASearchOnlyAffectTheNextOne) {
+    const cgBoard board = boardFromFen(kKnightAndPawn);
+    const std::vector<RatedMove> requested = rated(plainSearch(board, true, 2, 3, 4).moves);
+    const std::vector<RatedMove> changed = rated(plainSearch(board, true, 0, 1, 4).moves);
+    ASSERT_NE(requested, changed);
+    for (int threads : {1, 4}) {
+        cgEngine engine(2, 3);
+        engine.searchThreads = threads;
+        std::vector<RatedMove> list;
+        engine.makeMove(
+            board.duplicate(), true, [&](cgMoveList& moves) { list = rated(moves); },
+            [&](float) { setDepths(engine, 0, 1, 0); }, false);
+        EXPECT_EQ(list, requested) << threads << " threads";
+        engine.searchDepthEndGame = 4;
+        EXPECT_EQ(runWorker(engine, board, true).moves, changed) << threads << " threads";
+    }
+
+    cgEngine engine(2, 3);
+    std::vector<RatedMove> list;
+    engine.makeMoveMono(
+        [&](AnalysisRoutine routine) {
+            while (routine.next()) setDepths(engine, 0, 1, 0);
+        },
+        board.duplicate(), true, [&](cgMoveList& moves) { list = rated(moves); }, nullptr);
+    EXPECT_EQ(list, requested);
+}
+
 TEST(cgEngineTest, FinishedOnlyOnceTheListIsHandedOver) {
     const cgBoard board = boardFromFen(kKnightAndPawn);
     cgEngine engine(1, 1);
