@@ -74,8 +74,9 @@ void GameScene::build(rt::Scene& scene) {
     controller.MainMenuPrefab = {"MainMenu", [](rt::GameObject& o) { o.addComponent<SceneRestart>(); }};
     controller.flipTarget = &board;
     controller.borderSpriteContainer = world.border;
-    controller.whiteDeadPiecesLocation = {-TableWorld::kCapturedColumnX, TableWorld::kCapturedColumnBottom, 0};
-    controller.blackDeadPiecesLocation = {TableWorld::kCapturedColumnX, TableWorld::kCapturedColumnBottom, 0};
+    controller.capturedPiecesLayout = TableWorld::capturedPieces();
+    controller.whiteDeadPiecesLocation = controller.capturedPiecesLayout->whiteWide.first;
+    controller.blackDeadPiecesLocation = controller.capturedPiecesLayout->blackWide.first;
     controller.engineProgressBar = ui.progressBar;
     controller.attackParticles = world.attackParticles->getComponent<rt::ParticleSystem>();
     controller.attackParticleSpriteRendererTarget = controller.attackParticles;

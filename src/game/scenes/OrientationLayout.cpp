@@ -1,7 +1,9 @@
 #include "game/scenes/OrientationLayout.h"
 
 #include "runtime/core/Screen.h"
+#include "runtime/core/GameObject.h"
 #include "runtime/gfx/RectTransform.h"
+#include "runtime/gfx/Text.h"
 
 namespace game {
 
@@ -19,6 +21,9 @@ void OrientationLayout::apply(bool landscape) {
     for (Entry& e : entries_) {
         const Placement& p = landscape ? e.landscape : e.portrait;
         e.element->place(p.anchor, p.position, p.size);
+        if (auto* label = p.fontSize > 0 ? e.element->gameObject().getComponent<rt::Text>() : nullptr) {
+            label->fontSize = p.fontSize;
+        }
     }
     appliedFor_ = static_cast<int>(landscape);
 }

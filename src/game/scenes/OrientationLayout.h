@@ -18,6 +18,7 @@ public:
         rt::Vec2 anchor;
         rt::Vec2 position;
         rt::Vec2 size;
+        float fontSize = 0;  // for a label on the element; 0 keeps its size
     };
 
     void add(rt::RectTransform& element, Placement portrait, Placement landscape);

@@ -131,13 +131,20 @@ TableInterface::Objects TableInterface::build(rt::Scene& scene) {
     layout.add(*made.menuButton->getComponent<rt::RectTransform>(), {kTopLeft, {58, -34}, {96, 44}},
                {kTopLeft, {58, -34}, {96, 44}});
 
-    auto& message = element(scene, canvasObject, "Message", kTop, {0, -120}, {420, 44});
-    made.message = &label(message, "", 28, kInk, true);
-    layout.add(*message.getComponent<rt::RectTransform>(), {kTop, {0, -100}, {420, 44}}, {kLeft, {68, 0}, {124, 150}});
+    // Upright, the message stands between the menu button and the captured pieces above the
+    // board; on a wide screen in the free column left of the board, smaller so that no word
+    // ("Promotion", "DANGER") is broken.
+    const Placement messageUpright{kTop, {0, -96}, {400, 44}, 28};
+    auto& message = element(scene, canvasObject, "Message", messageUpright.anchor, messageUpright.position,
+                            messageUpright.size);
+    made.message = &label(message, "", messageUpright.fontSize, kInk, true);
+    layout.add(*message.getComponent<rt::RectTransform>(), messageUpright, {kLeft, {68, 0}, {124, 150}, 20});
 
     // The thinking line and the progress bar show together, only while the computer thinks.
-    made.thinkingIndicator = &element(scene, canvasObject, "ThinkingIndicator", kBottom, {0, 124}, {260, 46});
-    layout.add(*made.thinkingIndicator->getComponent<rt::RectTransform>(), {kBottom, {0, 124}, {260, 46}},
+    const Placement thinkingUpright{kBottom, {0, 90}, {260, 46}};
+    made.thinkingIndicator = &element(scene, canvasObject, "ThinkingIndicator", thinkingUpright.anchor,
+                                      thinkingUpright.position, thinkingUpright.size);
+    layout.add(*made.thinkingIndicator->getComponent<rt::RectTransform>(), thinkingUpright,
                {kRight, {-68, 0}, {124, 46}});
     auto& thinking = scene.createObject("ThinkingText", &made.thinkingIndicator->transform());
     thinking.addComponent<rt::RectTransform>().place({0.5f, 1}, {0, -14}, {260, 28});

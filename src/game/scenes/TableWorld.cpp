@@ -18,15 +18,27 @@ namespace game {
 
 namespace {
 
-constexpr float kHalfBoard = 4;
-// What must fit on the screen, in board units: upright, the board with the captured pieces
-// beside it and room above and below for the interface; on a wide screen the board's height,
-// and beside it the captured pieces and a column of interface on each side.
-constexpr float kUprightWidth = 10.9f;
-constexpr float kUprightHeight = 12.6f;
-constexpr float kWideWidth = 14.2f;
+constexpr float kHalfFrame = 4 + TableWorld::kBorderWidth;
+
+// Captured pieces, in lines just outside the frame, starting at one of its corners.
+constexpr float kCapturedScale = 0.56f;
+// All 16 pieces of a colour fit along the frame, and the tallest pieces (about 93% of their
+// sprite) still stand apart in a column.
+constexpr float kCapturedStep = 0.55f;
+constexpr float kCapturedLine = kHalfFrame + 0.08f + kCapturedScale / 2;
+constexpr float kCapturedStart = -kHalfFrame + kCapturedScale / 2;
+constexpr float kCapturedReach = kCapturedLine + kCapturedScale / 2;
+
+// What must fit on the screen, in board units. Upright: the frame's width with a margin,
+// and above and below the captured rows a strip of about 3 units for the interface (menu
+// button and message above, the thinking line below), enough on tablets too. Wide: the
+// frame's height, and beside the captured columns a column of interface on each side.
+constexpr float kUprightWidth = 2 * kHalfFrame + 0.3f;
+constexpr float kUprightHeight = 16;
+constexpr float kWideWidth = 16.7f;
 constexpr float kWideHeight = 9.4f;
 constexpr float kWideHeightNoBorder = 8.6f;
+static_assert(kUprightHeight / 2 - kCapturedReach > 2.9f && kWideWidth / 2 - kCapturedReach > 3.3f);
 
 const rt::Color kBackground{0.13f, 0.15f, 0.17f, 1};
 // The legal-target overlay is white; this tints it.
@@ -116,6 +128,16 @@ TableWorld::Objects TableWorld::build(rt::Scene& scene) {
     particles.endSize = 0.05f;
     particles.gravity = {0, -3, 0};
     return made;
+}
+
+CapturedPiecesLayout TableWorld::capturedPieces() {
+    CapturedPiecesLayout layout;
+    layout.whiteUpright = {{kCapturedStart, kCapturedLine, 0}, {kCapturedStep, 0, 0}};
+    layout.blackUpright = {{kCapturedStart, -kCapturedLine, 0}, {kCapturedStep, 0, 0}};
+    layout.whiteWide = {{-kCapturedLine, kCapturedStart, 0}, {0, kCapturedStep, 0}};
+    layout.blackWide = {{kCapturedLine, kCapturedStart, 0}, {0, kCapturedStep, 0}};
+    layout.scale = kCapturedScale;
+    return layout;
 }
 
 rt::Prefab TableWorld::piecePrefab() {

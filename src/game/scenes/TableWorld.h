@@ -2,6 +2,7 @@
 // The world side of the board scene: the camera, the board object with its 64
 // square views, piece holder, border and fit bounds, the template of a piece
 // view, the attack particles and the surface under the board.
+#include "game/table/CapturedPiecesLayout.h"
 #include "runtime/core/Prefab.h"
 #include "runtime/core/Vec3.h"
 
@@ -21,9 +22,6 @@ public:
     static constexpr float kPieceZ = 40;
     // The board may grow beyond its own size on screens that show few units.
     static constexpr float kMaxScaling = 2;
-    // Captured pieces stand in a column beside the border on each side.
-    static constexpr float kCapturedColumnX = 4.9f;
-    static constexpr float kCapturedColumnBottom = -3.5f;
 
     struct Objects {
         rt::Camera* camera = nullptr;
@@ -36,6 +34,9 @@ public:
 
     static Objects build(rt::Scene& scene);
     static rt::Prefab piecePrefab();
+    // Upright, a row of each colour's losses: White's above the board, Black's below it;
+    // on a wide screen a column beside it, White's on the left.
+    static CapturedPiecesLayout capturedPieces();
 
     // Sorting orders, bottom to top.
     static constexpr int kBorderOrder = -1;

@@ -22,6 +22,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/SceneManager.h"
+#include "runtime/core/Screen.h"
 #include "runtime/gfx/Camera.h"
 #include "runtime/gfx/Image.h"
 #include "runtime/gfx/ParticleSystem.h"
@@ -71,6 +72,8 @@ void cgChessBoardScriptOrv::awake() {
 void cgChessBoardScriptOrv::update() {
     if (rt::Input::keyDown(rt::Key::Back) && shown(_gameOverScreen)) MainMenu();
     kitUpdate();
+    // The kit retires an en passant capture in its frame; the screen may have turned.
+    if (_deadPieces.size() != arrangedCaptures_ || rt::Screen::landscape() != arrangedWide_) arrangeCapturedPieces();
     dragSelectedPiece();
 }
 
@@ -196,6 +199,10 @@ void cgChessBoardScriptOrv::placePieces() {
     for (cgChessPieceScript* piece : _livePieces) {
         if (auto* view = dynamic_cast<cgChessPieceScriptOrv*>(piece)) {
             view->_onMovementComplete = [this](cgChessPieceScript* p) { _pieceMovementComplete(p); };
+            // A view that stood among the captured pieces comes back at its full size.
+            if (piecesImageSet && view->transform().localScale().x != piecesImageSet->scaling) {
+                view->SetSpriteSet(piecesImageSet);
+            }
         }
     }
 }
@@ -246,6 +253,21 @@ void cgChessBoardScriptOrv::_setDeadPiece(cgChessPieceScriptOrv* piece, bool isF
     const bool alreadyDead = std::find(_deadPieces.begin(), _deadPieces.end(), piece) != _deadPieces.end();
     if (!alreadyDead && isFromMoving) ShowAttackParticles(piece);
     cgChessBoardScript::_setDeadPiece(piece);
+    arrangeCapturedPieces();
+}
+
+void cgChessBoardScriptOrv::arrangeCapturedPieces() {
+    const bool wide = rt::Screen::landscape();
+    arrangedCaptures_ = _deadPieces.size();
+    arrangedWide_ = wide;
+    if (!capturedPiecesLayout) return;
+    const float size = (piecesImageSet ? piecesImageSet->scaling : 1) * capturedPiecesLayout->scale;
+    int losses[2] = {0, 0};
+    for (cgChessPieceScript* piece : _deadPieces) {
+        const bool white = piece->white();
+        piece->transform().setLocalPosition(capturedPiecesLayout->place(white, losses[white ? 1 : 0]++, wide));
+        piece->transform().setLocalScale({size, size, 1});
+    }
 }
 
 void cgChessBoardScriptOrv::_writeLog(const chess::cgMovePtr& move) {
@@ -721,6 +743,7 @@ void cgChessBoardScriptOrv::SwapPiecesImageSet(PiecesImageSet* imageSet) {
     std::vector<cgChessPieceScriptOrv*> views;
     gameObject().getComponentsInChildren(views);
     for (cgChessPieceScriptOrv* view : views) view->SetSpriteSet(imageSet);
+    arrangeCapturedPieces();
 }
 
 void cgChessBoardScriptOrv::SwapBoardImageSet(BoardImageSet* imageSet) {

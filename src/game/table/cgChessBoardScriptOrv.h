@@ -5,9 +5,11 @@
 // switchable border and sprite sets.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/table/CapturedPiecesLayout.h"
 #include "game/table/EngineMoveChoice.h"
 #include "game/table/cgChessBoardScript.h"
 #include "runtime/core/Vec3.h"
@@ -107,6 +109,8 @@ public:
     bool isNextMoveDelayCompleted = true;
     // The random source of the move choice and the engine-against-engine depths.
     EngineMoveChoice moveChoice;
+    // Without one, captured pieces stay where the kit stacks them.
+    std::optional<CapturedPiecesLayout> capturedPiecesLayout;
 
     static inline bool DEBUG = false;
     static inline int GAME_NUMBER = 1;
@@ -137,6 +141,11 @@ private:
     void recordResult(const GameOutcome& outcome, int level);
     void showWinnerImage(bool whiteWins, bool blackWins, bool show);
     void leaveBoard();
+    // Lays the captured pieces out for the screen's orientation, smaller than in play.
+    void arrangeCapturedPieces();
+
+    size_t arrangedCaptures_ = 0;
+    bool arrangedWide_ = false;
 };
 
 }  // namespace game

@@ -84,11 +84,16 @@ TEST_F(BoardInputTest, APointerMoveOfAtMostOneAndAHalfPixelsIsATap) {
 
 TEST_F(BoardInputTest, ADropBetweenSquaresGoesToTheNearerOne) {
     open(BoardMode::PlayerVsPlayer);
+    const rt::Vec3 fitted = board().transform().localScale();
+    // Unscaled, square centres lie on whole and half units: halfway is exactly halfway.
+    board().transform().setLocalScale({1, 1, 1});
+    EXPECT_EQ(board()._findSquareAt(rt::Vec3::lerp(centre("e4"), centre("e3"), 0.5f)), square("e4"))
+        << "a tie keeps the earlier square";
+    board().transform().setLocalScale(fitted);
     const rt::Vec3 e3 = centre("e3");
     const rt::Vec3 e4 = centre("e4");
     EXPECT_EQ(board()._findSquareAt(rt::Vec3::lerp(e4, e3, 0.4f)), square("e4"));
     EXPECT_EQ(board()._findSquareAt(rt::Vec3::lerp(e4, e3, 0.6f)), square("e3"));
-    EXPECT_EQ(board()._findSquareAt(rt::Vec3::lerp(e4, e3, 0.5f)), square("e4")) << "a tie keeps the earlier square";
 
     const rt::Vec2 from = screenOf("e2");
     const rt::Vec2 to = screenAt(rt::Vec3::lerp(e4, e3, 0.3f));
