@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "chess/ai/WeightOrder.h"
+#include "chess/rules/cgValueModifiers.h"
 
 namespace chess {
 
@@ -34,7 +35,9 @@ void SearchWorker::takeBack() {
 }
 
 // The cut-off is strict: siblings are still searched while alpha equals beta,
-// which the examined-position count shows.
+// which the examined-position count shows. Captures lead the weight order, and
+// most nodes are cut off among them: the other moves are listed only when the
+// captures leave the node open.
 int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool maximizing, int score, Known known) {
     _board.move(node);
     _delta.played(node);
@@ -42,21 +45,34 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
     if (known == Known::AllButCastling) score += _board.castlingScore();
     int value = score;
     if (depth > 0) {
-        FastMove* list = plyBuffer(depth);
-        WeightOrder order(list, _board.findLegalMovesUnsorted(maximizing, list), _scratch.data());
-        if (maximizing) {
-            value = INT_MIN;
-            for (FastMove* m = order.next(); m && !cancelled(); m = order.next()) {
-                value = std::max(value, child(*m, depth - 1, alpha, beta, false, score));
+        value = maximizing ? INT_MIN : INT_MAX;
+        // Whether the node is cut off after this child.
+        auto visit = [&](FastMove& m) {
+            const int v = child(m, depth - 1, alpha, beta, !maximizing, score);
+            if (maximizing) {
+                value = std::max(value, v);
                 alpha = std::max(alpha, value);
-                if (alpha > beta) break;
+                return alpha > beta;
             }
-        } else {
-            value = INT_MAX;
+            value = std::min(value, v);
+            beta = std::min(beta, value);
+            return beta < alpha;
+        };
+        FastMove* list = plyBuffer(depth);
+        const int captures = _board.findLegalCaptures(maximizing, list);
+        bool cut = false;
+        for (int i = 0; i < captures && !cut && !cancelled(); ++i) cut = visit(list[i]);
+        if (!cut) {
+            int count = _board.findLegalMovesUnsorted(maximizing, list);
+            if (captures >= 0) {
+                count = static_cast<int>(std::remove_if(list, list + count, [](const FastMove& m) {
+                                             return m.positionalVal == cgValueModifiers::AlphaBeta_Weight_Capture;
+                                         }) -
+                                         list);
+            }
+            WeightOrder order(list, count, _scratch.data());
             for (FastMove* m = order.next(); m && !cancelled(); m = order.next()) {
-                value = std::min(value, child(*m, depth - 1, alpha, beta, true, score));
-                beta = std::min(beta, value);
-                if (beta < alpha) break;
+                if (visit(*m)) break;
             }
         }
     }

@@ -199,6 +199,20 @@ struct ListSink {
     }
 };
 
+// ListSink's moves of capture weight only.
+struct CaptureSink {
+    FastMove* out;
+    int count;
+
+    void quiet(uint8_t, uint8_t, int8_t) {}
+    void capture(uint8_t from, uint8_t to, int8_t target, const int16_t*) {
+        if (target != 6 && target != -6) out[count++] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture};
+    }
+    void enPassant(uint8_t from, uint8_t to, uint8_t victim) {
+        out[count++] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant, victim};
+    }
+};
+
 }  // namespace
 
 void FastBoard::updateEnPassant() {
@@ -432,7 +446,7 @@ bool FastBoard::keepOwnMove(bool asWhite, const FastMove& m) const {
 
 int FastBoard::findLegalMoves(bool asWhite, FastMove* out) { return generate(asWhite, out, true); }
 
-int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
+void FastBoard::startGeneration() {
     updateEnPassant();
     if (++_stamp == 0) {
         std::fill(_nonPawnTarget.begin(), _nonPawnTarget.end(), 0);
@@ -441,6 +455,54 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
     }
     _pins.clear();
     _checks = 0;
+}
+
+// Whether the piece's set reaches an enemy piece, or a pawn's the en passant
+// square, with nothing in between taken into account.
+inline bool FastBoard::mayCapture(int8_t piece, uint8_t from, const uint64_t* enemySquares) const {
+    const int slot = MoveTables::slotFor(piece);
+    const uint64_t* reach = _tables->captureReach(slot, from);
+    if ((reach[0] & enemySquares[0]) != 0) return true;
+    for (int w = 1; w < _tables->words(); ++w) {
+        if ((reach[w] & enemySquares[w]) != 0) return true;
+    }
+    return slot <= 1 && _enPassantSquare < _squares.size() &&
+           (reach[_enPassantSquare / 64] >> (_enPassantSquare % 64) & 1) != 0;
+}
+
+int FastBoard::findLegalCaptures(bool asWhite, FastMove* out) {
+    if (_tables->heaviestValue() >= cgValueModifiers::AlphaBeta_Weight_Capture) return -1;
+    startGeneration();
+    const int side = asWhite ? 1 : 0;
+    const int8_t ownKing = asWhite ? 6 : -6;
+    uint8_t kings[kMaxKingsLookedFrom];
+    int kingCount = 0;
+    CaptureSink own{out, 0};
+    const std::vector<uint64_t>& ownSquares = _occupied[side];
+    const uint64_t* enemySquares = _occupied[1 - side].data();
+    for (size_t word = 0; word < ownSquares.size(); ++word) {
+        for (uint64_t bits = ownSquares[word]; bits != 0; bits &= bits - 1) {
+            const auto from = static_cast<uint8_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+            const int8_t piece = _squares[from];
+            if (piece == ownKing) {
+                if (kingCount == kMaxKingsLookedFrom) return -1;
+                kings[kingCount++] = from;
+            }
+            if (mayCapture(piece, from, enemySquares)) walkSet(piece, from, own);
+        }
+    }
+    if (own.count == 0) return 0;
+    _lookedFromKing = true;
+    for (int k = 0; k < kingCount; ++k) lookFromKing(asWhite, kings[k]);
+    int count = 0;
+    for (int i = 0; i < own.count; ++i) {
+        if (keepOwnMove(asWhite, out[i])) out[count++] = out[i];
+    }
+    return count;
+}
+
+int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
+    startGeneration();
 
     const int side = asWhite ? 1 : 0;
     const int8_t rook = rookOf(asWhite);

@@ -43,6 +43,12 @@ public:
     // findLegalMoves' moves before its sort, in generation order: ordering them
     // by positionalVal, highest first with ties kept in order, gives its list.
     int findLegalMovesUnsorted(bool asWhite, FastMove* out) { return generate(asWhite, out, false); }
+    // The moves findLegalMoves lists first: the captures of weight
+    // AlphaBeta_Weight_Capture, en passant included, in generation order and
+    // kept by the same rules, without the placeholder. -1 when they cannot be
+    // told apart cheaply: more kings than the lookups handle, or a step that
+    // weighs as much as a capture.
+    int findLegalCaptures(bool asWhite, FastMove* out);
     int findStrictLegalMoves(bool asWhite, FastMove* out);
     // The length findStrictLegalMoves would return, with the same counter
     // changes, without ordering the list (perft's last ply).
@@ -82,6 +88,8 @@ private:
     static constexpr int kMaxKingsLookedFrom = 4;
 
     int generate(bool asWhite, FastMove* out, bool ordered);
+    void startGeneration();
+    bool mayCapture(int8_t piece, uint8_t from, const uint64_t* enemySquares) const;
     template <class Sink>
     void walkSet(int8_t piece, uint8_t from, Sink& sink) const;
     void onCrossingTarget(bool asWhite, uint8_t to);

@@ -8,7 +8,9 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
     : _squareCount(squareCount),
       _offset(static_cast<size_t>(squareCount) * kSlots),
       _length(static_cast<size_t>(squareCount) * kSlots),
-      _captureStart(static_cast<size_t>(squareCount) * kSlots) {
+      _captureStart(static_cast<size_t>(squareCount) * kSlots),
+      _words((squareCount + 63) / 64),
+      _captureReach(static_cast<size_t>(squareCount) * kSlots * static_cast<size_t>(_words), 0) {
     static const char* const kKinds[kSlots] = {"-1", "1", "2", "3", "4", "5", "6"};
     for (int square = 0; square < squareCount; ++square) {
         int mostTargets = 0;
@@ -18,8 +20,15 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
             _length[index(slot, square)] = static_cast<uint16_t>(set.moves.size());
             const auto separator = std::find(set.moves.begin(), set.moves.end(), int16_t{-2});
             _captureStart[index(slot, square)] = static_cast<uint16_t>(separator - set.moves.begin() + 1);
+            // Pawns capture only on the targets after the separator.
+            const auto capturesFrom = slot > 1 ? set.moves.begin() : separator == set.moves.end() ? separator : separator + 1;
+            uint64_t* reach = _captureReach.data() + static_cast<size_t>(index(slot, square)) * _words;
+            for (auto m = capturesFrom; m != set.moves.end(); ++m) {
+                if (*m >= 0) reach[*m / 64] |= uint64_t{1} << (*m % 64);
+            }
             _entries.insert(_entries.end(), set.moves.begin(), set.moves.end());
             _values.insert(_values.end(), set.positionalValues.begin(), set.positionalValues.end());
+            for (int8_t value : set.positionalValues) _heaviestValue = std::max(_heaviestValue, value);
             const auto targets = std::count_if(set.moves.begin(), set.moves.end(), [](int16_t m) { return m >= 0; });
             mostTargets = std::max(mostTargets, static_cast<int>(targets));
         }

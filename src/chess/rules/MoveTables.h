@@ -28,6 +28,15 @@ public:
     int captureStart(int slot, int square) const { return _captureStart[index(slot, square)]; }
     // Most moves one side can have at once, castling and the placeholder included.
     int listCapacity() const { return _listCapacity; }
+    // Words of squares (bit i % 64 of word i / 64) a piece of the slot on the
+    // square could capture on if nothing stood in between: a quick test that a
+    // walk of its set finds no capture.
+    const uint64_t* captureReach(int slot, int square) const {
+        return _captureReach.data() + static_cast<size_t>(index(slot, square)) * _words;
+    }
+    int words() const { return _words; }
+    // The highest gain of any entry.
+    int8_t heaviestValue() const { return _heaviestValue; }
 
 private:
     int index(int slot, int square) const { return square * kSlots + slot; }
@@ -39,6 +48,9 @@ private:
     std::vector<int16_t> _entries;
     std::vector<int8_t> _values;
     int _listCapacity = 0;
+    int _words;
+    std::vector<uint64_t> _captureReach;
+    int8_t _heaviestValue = INT8_MIN;
 };
 
 }  // namespace chess

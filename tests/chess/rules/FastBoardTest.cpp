@@ -11,6 +11,7 @@
 #include "chess/rules/cgCastlingMove.h"
 #include "chess/rules/cgCustomBoardSettings.h"
 #include "chess/rules/cgEnPassantMove.h"
+#include "chess/rules/cgValueModifiers.h"
 
 namespace chess {
 namespace {
@@ -51,6 +52,15 @@ void compareOverRandomGames(const cgBoard& start, unsigned seed, int games, int 
                 const int count = fast.findLegalMoves(side, buffer.data());
                 ASSERT_EQ(describe(legal), describe(buffer, count));
                 ASSERT_EQ(board.isChecked(side), fast.isChecked(side));
+                // The captures alone, where they can be listed apart, lead the list.
+                const int captures = fast.findLegalCaptures(side, buffer.data());
+                if (captures >= 0) {
+                    cgMoveList leading;
+                    for (const cgMovePtr& m : legal) {
+                        if (m->positionalVal == cgValueModifiers::AlphaBeta_Weight_Capture) leading.push_back(m);
+                    }
+                    ASSERT_EQ(describe(leading), describe(buffer, captures));
+                }
             }
             const bool white = board.whiteTurnToMove();
             const cgMoveList strict = board.findStrictLegalMoves(white);
