@@ -194,17 +194,32 @@ AudioClipRef cgChessBoardScriptOrv::setSound(AudioClipRef PiecesImageSet::*clip)
     return piecesImageSet ? piecesImageSet->*clip : nullptr;
 }
 
+// Runs whenever a position is put on the board (a new game, a take-back, a paste).
 void cgChessBoardScriptOrv::placePieces() {
+    clearMarks();
     cgChessBoardScript::placePieces();
     for (cgChessPieceScript* piece : _livePieces) {
         if (auto* view = dynamic_cast<cgChessPieceScriptOrv*>(piece)) {
             view->_onMovementComplete = [this](cgChessPieceScript* p) { _pieceMovementComplete(p); };
-            // A view that stood among the captured pieces comes back at its full size.
-            if (piecesImageSet && view->transform().localScale().x != piecesImageSet->scaling) {
+            // A view made just now has no sprites yet; one that stood among the captured
+            // pieces comes back at its full size.
+            if (piecesImageSet &&
+                (view->imageSet != piecesImageSet || view->transform().localScale().x != piecesImageSet->scaling)) {
                 view->SetSpriteSet(piecesImageSet);
             }
         }
     }
+}
+
+// The marks and the message of the position before mean nothing on the new one.
+void cgChessBoardScriptOrv::clearMarks() {
+    UnhighlightValidMoves();
+    UnhighightKingInDanger();
+    HideAllLastMovementHighlights();
+    for (cgSquareScript* square : _squares) {
+        if (auto* view = dynamic_cast<cgSquareScriptOrv*>(square)) view->UnhighlightAsSelected();
+    }
+    ShowMessage("");
 }
 
 void cgChessBoardScriptOrv::_makeMove(const chess::cgMovePtr& move) {

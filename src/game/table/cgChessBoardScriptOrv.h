@@ -143,6 +143,7 @@ private:
     void leaveBoard();
     // Lays the captured pieces out for the screen's orientation, smaller than in play.
     void arrangeCapturedPieces();
+    void clearMarks();
 
     size_t arrangedCaptures_ = 0;
     bool arrangedWide_ = false;

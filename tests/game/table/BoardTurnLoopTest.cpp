@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "BoardTest.h"
+#include "game/menus/PiecesImageSet.h"
 #include "game/table/cgEngineOrv.h"
 #include "runtime/core/Input.h"
+#include "runtime/gfx/Sprite.h"
 #include "runtime/gfx/Text.h"
 #include "runtime/platform/Platform.h"
 
@@ -169,6 +172,64 @@ TEST_F(ClipboardTest, APastedGameDropsTheReplyTheEngineWasThinkingAbout) {
     EXPECT_EQ(lastMove(), "d2-d4");
     EXPECT_NE(pieceOn("d4"), nullptr);
     EXPECT_NE(pieceOn("e2"), nullptr);
+}
+
+// A pasted game with captures leaves fewer piece views; the new game after it makes the
+// missing ones, which must show their pieces like the others.
+TEST_F(ClipboardTest, ANewGameAfterAPastedGameShowsEveryPiece) {
+    open(BoardMode::PlayerVsPlayer);
+    rt::Platform::setClipboardText("1. e4 d5 2. exd5 Qxd5 ");
+    withControl(rt::Key::V);
+    ASSERT_EQ(board()._livePieces.size(), 30u);
+    board().ResetBoard();
+    frames(1);
+    ASSERT_EQ(board()._livePieces.size(), 32u);
+    const PiecesImageSet& set = *board().piecesImageSet;
+    for (cgChessPieceScript* piece : board()._livePieces) {
+        auto* view = static_cast<cgChessPieceScriptOrv*>(piece);
+        ASSERT_NE(view->GetSprite(), nullptr) << piece->square->uniqueName;
+        EXPECT_EQ(*view->GetSprite(), *set.sprites[static_cast<size_t>(cgChessPieceScriptOrv::spriteIndex(piece->type))])
+            << piece->square->uniqueName;
+        EXPECT_FLOAT_EQ(view->transform().localScale().x, set.scaling) << piece->square->uniqueName;
+    }
+}
+
+// Marks and the message belong to the position they were made for.
+TEST_F(ClipboardTest, ATakeBackANewGameOrAPasteClearsTheMarksOfThePositionBefore) {
+    struct Case {
+        const char* name;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"take back", [this] { board().RevertLastMove(); }},
+        {"new game", [this] { board().ResetBoard(); }},
+        {"paste", [this] {
+             rt::Platform::setClipboardText("1. d4 ");
+             withControl(rt::Key::V);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(BoardMode::PlayerVsPlayer);
+        play("e2", "e4");
+        play("f7", "f6");
+        play("d1", "h5");
+        ASSERT_TRUE(overlayShown("e8", "CheckHighlighter"));
+        ASSERT_EQ(board().messageLabel->text, "KING IN DANGER");
+        tap("g7");
+        ASSERT_TRUE(overlayShown("g7", "SelectedHighlighter"));
+        ASSERT_TRUE(overlayShown("g6", "Highlighter2"));
+
+        c.replace();
+        frames(1);
+        for (cgSquareScript* s : board()._squares) {
+            for (const char* mark : {"Highlighter", "Highlighter2", "SelectedHighlighter", "CheckHighlighter"}) {
+                EXPECT_FALSE(overlayShown(s->uniqueName, mark)) << s->uniqueName << " " << mark;
+            }
+        }
+        EXPECT_FALSE(board().messageLabel->gameObject().activeSelf()) << board().messageLabel->text;
+        engine.scenes().unloadAll();
+    }
 }
 
 TEST_F(BoardTest, TheDifficultySetsTheEngineDepths) {
