@@ -12,7 +12,7 @@ build: setup
 	@cmake --build $(BUILD) -j $(JOBS)
 
 play: build
-	@scripts/play $(BUILD)
+	@scripts/play $(BUILD) $(ARGS)
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
