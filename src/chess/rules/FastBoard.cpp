@@ -279,6 +279,17 @@ void FastBoard::onCrossingTarget(bool asWhite, uint8_t to) {
 }
 
 
+// Whether the slot's set from the square reaches one of the side's pieces,
+// nothing in between taken into account.
+inline bool FastBoard::reachesAny(int slot, uint8_t square, bool white) const {
+    const uint64_t* reach = _tables->captureReach(slot, square);
+    const uint64_t* pieces = _occupied[white ? 1 : 0].data();
+    for (int w = 0; w < _tables->words(); ++w) {
+        if ((reach[w] & pieces[w]) != 0) return true;
+    }
+    return false;
+}
+
 // The same checks and pins as the enemy's moves give, looked up from one of
 // the own kings (move sets are symmetric, see attacks()). A pin needs the
 // pinner to reach the pinned piece and nothing of the pinned side between it
@@ -291,14 +302,17 @@ void FastBoard::lookFromKing(bool asWhite, uint8_t king) {
         _blockSquare[from] = _stamp;
         for (const int16_t* p = between; p != end; ++p) _blockSquare[*p] = _stamp;
     };
+    // Sets that reach no enemy piece give neither checks nor pins.
+    const bool enemyWhite = !asWhite;
     for (int slot : {3, 6}) {
+        if (!reachesAny(slot, king, enemyWhite)) continue;
         const int16_t* entry = _tables->entries(slot, king);
         const int length = _tables->length(slot, king);
         for (int i = 0; i < length; ++i) {
             if (sq[entry[i]] == slot * enemy) check(static_cast<uint8_t>(entry[i]), nullptr, nullptr);
         }
     }
-    {
+    if (reachesAny(asWhite ? 1 : 0, king, enemyWhite)) {
         const int slot = asWhite ? 1 : 0;  // own colour: where an enemy pawn would capture from
         const int16_t* entry = _tables->entries(slot, king);
         const int length = _tables->length(slot, king);
@@ -306,7 +320,14 @@ void FastBoard::lookFromKing(bool asWhite, uint8_t king) {
             if (sq[entry[i]] == enemy) check(static_cast<uint8_t>(entry[i]), nullptr, nullptr);
         }
     }
+    if (_tables->raysAsWords()) {
+        for (int slot : {2, 4}) {
+            if (reachesAny(slot, king, enemyWhite)) slidersFromKing(asWhite, king, slot);
+        }
+        return;
+    }
     for (int slot : {2, 4}) {
+        if (!reachesAny(slot, king, enemyWhite)) continue;
         const auto slider = static_cast<int8_t>(slot * enemy);
         const auto queen = static_cast<int8_t>(5 * enemy);
         const int16_t* p = _tables->entries(slot, king);
@@ -340,12 +361,58 @@ void FastBoard::lookFromKing(bool asWhite, uint8_t king) {
     }
 }
 
+// lookFromKing's walk of one sliding kind's rays, over the pieces on each ray
+// taken from its word of squares in ray order.
+void FastBoard::slidersFromKing(bool asWhite, uint8_t king, int slot) {
+    const int8_t enemy = asWhite ? -1 : 1;
+    const auto slider = static_cast<int8_t>(slot * enemy);
+    const auto queen = static_cast<int8_t>(5 * enemy);
+    const uint64_t occupied = _occupied[0][0] | _occupied[1][0];
+    const uint64_t enemies = _occupied[asWhite ? 0 : 1][0];
+    const int16_t* entries = _tables->entries(slot, king);
+    const MoveTables::Ray* ray = _tables->rays(slot, king);
+    const MoveTables::Ray* end = ray + _tables->rayCount(slot, king);
+    auto at = [](const int16_t* rayStart, int square) {
+        while (*rayStart != square) ++rayStart;
+        return rayStart;
+    };
+    for (; ray != end; ++ray) {
+        if ((ray->squares & enemies) == 0) continue;
+        const int16_t* rayStart = entries + ray->start;
+        int pinned = -1;
+        bool first = true;
+        for (uint64_t pieces = ray->squares & occupied; pieces != 0;) {
+            const int square = ray->ascending ? std::countr_zero(pieces) : 63 - std::countl_zero(pieces);
+            pieces &= ~(uint64_t{1} << square);
+            const int8_t t = _squares[square];
+            const bool reaches = t == slider || t == queen;
+            if (pinned >= 0) {
+                if (reaches) {
+                    _pins.push_back(Pin{static_cast<uint8_t>(pinned), static_cast<uint8_t>(square), rayStart,
+                                        static_cast<int>(at(rayStart, square) - rayStart) + 1});
+                }
+                break;
+            }
+            if ((t > 0) == asWhite) {
+                if (t == 6 || t == -6) break;
+                pinned = square;
+            } else if (first && reaches && _checks++ == 0) {
+                _blockSquare[square] = _stamp;
+                for (const int16_t* p = rayStart; *p != square; ++p) _blockSquare[*p] = _stamp;
+            }
+            first = false;
+        }
+    }
+}
+
 // Whether an enemy piece other than a pawn has a pseudo-legal move onto `square`
 // (empty, or holding one of the asked side's pieces).
 bool FastBoard::attackedByNonPawn(bool asWhite, uint8_t square) const {
     const int8_t enemy = asWhite ? -1 : 1;
     const int8_t* sq = _squares.data();
+    const bool enemyWhite = !asWhite;
     for (int slot : {3, 6}) {
+        if (!reachesAny(slot, square, enemyWhite)) continue;
         const int16_t* entry = _tables->entries(slot, square);
         const int length = _tables->length(slot, square);
         for (int i = 0; i < length; ++i) {
@@ -353,6 +420,7 @@ bool FastBoard::attackedByNonPawn(bool asWhite, uint8_t square) const {
         }
     }
     for (int slot : {2, 4}) {
+        if (!reachesAny(slot, square, enemyWhite)) continue;
         const auto slider = static_cast<int8_t>(slot * enemy);
         const auto queen = static_cast<int8_t>(5 * enemy);
         const int16_t* entry = _tables->entries(slot, square);
@@ -470,6 +538,23 @@ inline bool FastBoard::mayCapture(int8_t piece, uint8_t from, const uint64_t* en
            (reach[_enPassantSquare / 64] >> (_enPassantSquare % 64) & 1) != 0;
 }
 
+// walkSet's captures for a sliding piece, the first piece on each ray found
+// from the ray's word of squares.
+template <class Sink>
+void FastBoard::capturesAlongRays(int8_t piece, uint8_t from, Sink& sink) const {
+    const int slot = MoveTables::slotFor(piece);
+    const MoveTables::Ray* ray = _tables->rays(slot, from);
+    const MoveTables::Ray* end = ray + _tables->rayCount(slot, from);
+    const uint64_t occupied = _occupied[0][0] | _occupied[1][0];
+    for (; ray != end; ++ray) {
+        const uint64_t blockers = ray->squares & occupied;
+        if (blockers == 0) continue;
+        const auto to = static_cast<uint8_t>(ray->ascending ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers));
+        const int8_t t = _squares[to];
+        if (!sameColour(t, piece)) sink.capture(from, to, t, nullptr);
+    }
+}
+
 int FastBoard::findLegalCaptures(bool asWhite, FastMove* out) {
     if (_tables->heaviestValue() >= cgValueModifiers::AlphaBeta_Weight_Capture) return -1;
     startGeneration();
@@ -480,6 +565,7 @@ int FastBoard::findLegalCaptures(bool asWhite, FastMove* out) {
     CaptureSink own{out, 0};
     const std::vector<uint64_t>& ownSquares = _occupied[side];
     const uint64_t* enemySquares = _occupied[1 - side].data();
+    const bool rays = _tables->raysAsWords();
     for (size_t word = 0; word < ownSquares.size(); ++word) {
         for (uint64_t bits = ownSquares[word]; bits != 0; bits &= bits - 1) {
             const auto from = static_cast<uint8_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
@@ -488,7 +574,12 @@ int FastBoard::findLegalCaptures(bool asWhite, FastMove* out) {
                 if (kingCount == kMaxKingsLookedFrom) return -1;
                 kings[kingCount++] = from;
             }
-            if (mayCapture(piece, from, enemySquares)) walkSet(piece, from, own);
+            if (!mayCapture(piece, from, enemySquares)) continue;
+            if (rays && (piece == 2 || piece == -2 || piece == 4 || piece == -4 || piece == 5 || piece == -5)) {
+                capturesAlongRays(piece, from, own);
+            } else {
+                walkSet(piece, from, own);
+            }
         }
     }
     if (own.count == 0) return 0;

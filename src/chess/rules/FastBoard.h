@@ -90,11 +90,15 @@ private:
     int generate(bool asWhite, FastMove* out, bool ordered);
     void startGeneration();
     bool mayCapture(int8_t piece, uint8_t from, const uint64_t* enemySquares) const;
+    bool reachesAny(int slot, uint8_t square, bool white) const;
+    template <class Sink>
+    void capturesAlongRays(int8_t piece, uint8_t from, Sink& sink) const;
     template <class Sink>
     void walkSet(int8_t piece, uint8_t from, Sink& sink) const;
     void onCrossingTarget(bool asWhite, uint8_t to);
     bool enemyReaches(bool asWhite, uint8_t square) const;
     void lookFromKing(bool asWhite, uint8_t king);
+    void slidersFromKing(bool asWhite, uint8_t king, int slot);
     bool attackedByNonPawn(bool asWhite, uint8_t square) const;
     bool unsafeForKing(bool asWhite, uint8_t square) const;
     void applyPin(bool asWhite, uint8_t attacker, uint8_t pinned, const int16_t* rayStart);

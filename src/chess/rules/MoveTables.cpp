@@ -10,7 +10,10 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
       _length(static_cast<size_t>(squareCount) * kSlots),
       _captureStart(static_cast<size_t>(squareCount) * kSlots),
       _words((squareCount + 63) / 64),
-      _captureReach(static_cast<size_t>(squareCount) * kSlots * static_cast<size_t>(_words), 0) {
+      _captureReach(static_cast<size_t>(squareCount) * kSlots * static_cast<size_t>(_words), 0),
+      _raysAsWords(squareCount <= 64),
+      _rayOffset(static_cast<size_t>(squareCount) * kSlots, 0),
+      _rayCount(static_cast<size_t>(squareCount) * kSlots, 0) {
     static const char* const kKinds[kSlots] = {"-1", "1", "2", "3", "4", "5", "6"};
     for (int square = 0; square < squareCount; ++square) {
         int mostTargets = 0;
@@ -26,6 +29,7 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
             for (auto m = capturesFrom; m != set.moves.end(); ++m) {
                 if (*m >= 0) reach[*m / 64] |= uint64_t{1} << (*m % 64);
             }
+            if (_raysAsWords && (slot == 2 || slot == 4 || slot == 5)) addRays(slot, square, set.moves);
             _entries.insert(_entries.end(), set.moves.begin(), set.moves.end());
             _values.insert(_values.end(), set.positionalValues.begin(), set.positionalValues.end());
             for (int8_t value : set.positionalValues) _heaviestValue = std::max(_heaviestValue, value);
@@ -38,6 +42,25 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
     _entries.push_back(-1);
     _values.push_back(0);
     _listCapacity += 3;  // two castling moves, or the placeholder
+}
+
+void MoveTables::addRays(int slot, int square, const std::vector<int16_t>& moves) {
+    _rayOffset[index(slot, square)] = static_cast<uint32_t>(_rays.size());
+    size_t start = 0;
+    while (start < moves.size()) {
+        size_t end = start;
+        while (end < moves.size() && moves[end] != -1) ++end;
+        if (end > start) {
+            Ray ray{0, static_cast<uint16_t>(start), end - start < 2 || moves[start + 1] > moves[start]};
+            for (size_t i = start; i < end; ++i) {
+                if (moves[i] < 0 || (i > start && (moves[i] > moves[i - 1]) != ray.ascending)) _raysAsWords = false;
+                if (moves[i] >= 0) ray.squares |= uint64_t{1} << moves[i];
+            }
+            _rays.push_back(ray);
+            ++_rayCount[index(slot, square)];
+        }
+        start = end + 1;
+    }
 }
 
 }  // namespace chess

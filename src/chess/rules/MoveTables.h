@@ -35,11 +35,24 @@ public:
         return _captureReach.data() + static_cast<size_t>(index(slot, square)) * _words;
     }
     int words() const { return _words; }
+
+    // A sliding set's ray as one word of squares, for boards of up to 64
+    // squares whose rays all run one way through the indices: the first
+    // piece on the ray is then its lowest (ascending) or highest square.
+    struct Ray {
+        uint64_t squares;
+        uint16_t start;  // of its first entry in the set
+        bool ascending;
+    };
+    bool raysAsWords() const { return _raysAsWords; }
+    const Ray* rays(int slot, int square) const { return _rays.data() + _rayOffset[index(slot, square)]; }
+    int rayCount(int slot, int square) const { return _rayCount[index(slot, square)]; }
     // The highest gain of any entry.
     int8_t heaviestValue() const { return _heaviestValue; }
 
 private:
     int index(int slot, int square) const { return square * kSlots + slot; }
+    void addRays(int slot, int square, const std::vector<int16_t>& moves);
 
     int _squareCount;
     std::vector<uint32_t> _offset;
@@ -51,6 +64,10 @@ private:
     int _words;
     std::vector<uint64_t> _captureReach;
     int8_t _heaviestValue = INT8_MIN;
+    bool _raysAsWords;
+    std::vector<Ray> _rays;
+    std::vector<uint32_t> _rayOffset;
+    std::vector<uint8_t> _rayCount;
 };
 
 }  // namespace chess
