@@ -59,12 +59,22 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
             return beta < alpha;
         };
         FastMove* list = plyBuffer(depth);
-        const int captures = _board.findLegalCaptures(maximizing, list);
         bool cut = false;
-        for (int i = 0; i < captures && !cut && !cancelled(); ++i) cut = visit(list[i]);
+        bool capturesFirst = false;
+        if (depth == 1) {
+            // The leaves below list nothing, so captures can come piece by piece.
+            capturesFirst = _board.beginCaptures(maximizing);
+            for (int n = 0; capturesFirst && !cut && !cancelled() && (n = _board.nextCaptures(list)) > 0;) {
+                for (int i = 0; i < n && !cut; ++i) cut = visit(list[i]);
+            }
+        } else {
+            const int captures = _board.findLegalCaptures(maximizing, list);
+            capturesFirst = captures >= 0;
+            for (int i = 0; i < captures && !cut && !cancelled(); ++i) cut = visit(list[i]);
+        }
         if (!cut) {
             int count = _board.findLegalMovesUnsorted(maximizing, list);
-            if (captures >= 0) {
+            if (capturesFirst) {
                 count = static_cast<int>(std::remove_if(list, list + count, [](const FastMove& m) {
                                              return m.positionalVal == cgValueModifiers::AlphaBeta_Weight_Capture;
                                          }) -

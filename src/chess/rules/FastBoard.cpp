@@ -556,40 +556,66 @@ void FastBoard::capturesAlongRays(int8_t piece, uint8_t from, Sink& sink) const 
 }
 
 int FastBoard::findLegalCaptures(bool asWhite, FastMove* out) {
-    if (_tables->heaviestValue() >= cgValueModifiers::AlphaBeta_Weight_Capture) return -1;
+    if (!beginCaptures(asWhite)) return -1;
+    int count = 0;
+    for (int n; (n = nextCaptures(out + count)) > 0;) count += n;
+    return count;
+}
+
+bool FastBoard::beginCaptures(bool asWhite) {
+    if (_tables->heaviestValue() >= cgValueModifiers::AlphaBeta_Weight_Capture) return false;
     startGeneration();
-    const int side = asWhite ? 1 : 0;
+    _captures.white = asWhite;
+    _captures.word = 0;
+    _captures.bits = _occupied[asWhite ? 1 : 0][0];
+    _captures.kingCount = 0;
+    _captures.lookedFromKings = false;
     const int8_t ownKing = asWhite ? 6 : -6;
-    uint8_t kings[kMaxKingsLookedFrom];
-    int kingCount = 0;
-    CaptureSink own{out, 0};
-    const std::vector<uint64_t>& ownSquares = _occupied[side];
-    const uint64_t* enemySquares = _occupied[1 - side].data();
-    const bool rays = _tables->raysAsWords();
+    const std::vector<uint64_t>& ownSquares = _occupied[asWhite ? 1 : 0];
     for (size_t word = 0; word < ownSquares.size(); ++word) {
         for (uint64_t bits = ownSquares[word]; bits != 0; bits &= bits - 1) {
             const auto from = static_cast<uint8_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
-            const int8_t piece = _squares[from];
-            if (piece == ownKing) {
-                if (kingCount == kMaxKingsLookedFrom) return -1;
-                kings[kingCount++] = from;
-            }
-            if (!mayCapture(piece, from, enemySquares)) continue;
-            if (rays && (piece == 2 || piece == -2 || piece == 4 || piece == -4 || piece == 5 || piece == -5)) {
-                capturesAlongRays(piece, from, own);
-            } else {
-                walkSet(piece, from, own);
-            }
+            if (_squares[from] != ownKing) continue;
+            if (_captures.kingCount == kMaxKingsLookedFrom) return false;
+            _captures.kings[_captures.kingCount++] = from;
         }
     }
-    if (own.count == 0) return 0;
-    _lookedFromKing = true;
-    for (int k = 0; k < kingCount; ++k) lookFromKing(asWhite, kings[k]);
-    int count = 0;
-    for (int i = 0; i < own.count; ++i) {
-        if (keepOwnMove(asWhite, out[i])) out[count++] = out[i];
+    return true;
+}
+
+int FastBoard::nextCaptures(FastMove* out) {
+    const bool asWhite = _captures.white;
+    const std::vector<uint64_t>& ownSquares = _occupied[asWhite ? 1 : 0];
+    const uint64_t* enemySquares = _occupied[asWhite ? 0 : 1].data();
+    const bool rays = _tables->raysAsWords();
+    while (true) {
+        while (_captures.bits == 0) {
+            if (++_captures.word >= ownSquares.size()) return 0;
+            _captures.bits = ownSquares[_captures.word];
+        }
+        const auto from = static_cast<uint8_t>(_captures.word * 64 +
+                                               static_cast<size_t>(std::countr_zero(_captures.bits)));
+        _captures.bits &= _captures.bits - 1;
+        const int8_t piece = _squares[from];
+        if (!mayCapture(piece, from, enemySquares)) continue;
+        CaptureSink own{out, 0};
+        if (rays && (piece == 2 || piece == -2 || piece == 4 || piece == -4 || piece == 5 || piece == -5)) {
+            capturesAlongRays(piece, from, own);
+        } else {
+            walkSet(piece, from, own);
+        }
+        if (own.count == 0) continue;
+        if (!_captures.lookedFromKings) {
+            _lookedFromKing = true;
+            for (int k = 0; k < _captures.kingCount; ++k) lookFromKing(asWhite, _captures.kings[k]);
+            _captures.lookedFromKings = true;
+        }
+        int count = 0;
+        for (int i = 0; i < own.count; ++i) {
+            if (keepOwnMove(asWhite, out[i])) out[count++] = out[i];
+        }
+        if (count > 0) return count;
     }
-    return count;
 }
 
 int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {

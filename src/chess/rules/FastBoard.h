@@ -49,6 +49,13 @@ public:
     // told apart cheaply: more kings than the lookups handle, or a step that
     // weighs as much as a capture.
     int findLegalCaptures(bool asWhite, FastMove* out);
+    // The same list piece by piece, so that a search cut off by an early
+    // capture looks no further. beginCaptures is false where findLegalCaptures
+    // gives -1; then each nextCaptures writes the kept captures of the next
+    // piece that has any and returns their number, 0 after the last. Moves may
+    // be made and taken back in between, but no other list be asked for.
+    bool beginCaptures(bool asWhite);
+    int nextCaptures(FastMove* out);
     int findStrictLegalMoves(bool asWhite, FastMove* out);
     // The length findStrictLegalMoves would return, with the same counter
     // changes, without ordering the list (perft's last ply).
@@ -158,6 +165,15 @@ private:
     bool _lookedFromKing = false;  // king safety from attackedByNonPawn, not from _nonPawnTarget
     bool _shortCandidate = false;
     bool _longCandidate = false;
+    struct CaptureCursor {
+        bool white = true;
+        size_t word = 0;
+        uint64_t bits = 0;  // own pieces of `word` not yet looked at
+        uint8_t kings[kMaxKingsLookedFrom] = {};
+        int kingCount = 0;
+        bool lookedFromKings = false;
+    };
+    CaptureCursor _captures;  // of beginCaptures and nextCaptures
     std::vector<FastMove> _replies;  // verifyLegality's and isChecked's list
     std::vector<FastMove> _scratch;  // countStrictLegalMoves' list
 };
