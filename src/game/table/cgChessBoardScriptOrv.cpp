@@ -197,6 +197,7 @@ AudioClipRef cgChessBoardScriptOrv::setSound(AudioClipRef PiecesImageSet::*clip)
 // Runs whenever a position is put on the board (a new game, a take-back, a paste).
 void cgChessBoardScriptOrv::placePieces() {
     clearMarks();
+    showMoves();  // a position without moves writes no list of its own
     cgChessBoardScript::placePieces();
     for (cgChessPieceScript* piece : _livePieces) {
         if (auto* view = dynamic_cast<cgChessPieceScriptOrv*>(piece)) {
@@ -287,6 +288,10 @@ void cgChessBoardScriptOrv::arrangeCapturedPieces() {
 
 void cgChessBoardScriptOrv::_writeLog(const chess::cgMovePtr& move) {
     cgChessBoardScript::_writeLog(move);
+    showMoves();
+}
+
+void cgChessBoardScriptOrv::showMoves() {
     if (orvLog && NotationType == chess::cgNotation::NotationType::Algebraic) {
         chess::cgBoard copy = _abstractBoard->duplicate();
         orvLog->text = "Moves:\n " + chess::cgNotation(copy).getLogFriendlyNotation();

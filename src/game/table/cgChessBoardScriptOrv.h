@@ -144,6 +144,7 @@ private:
     // Lays the captured pieces out for the screen's orientation, smaller than in play.
     void arrangeCapturedPieces();
     void clearMarks();
+    void showMoves();  // the move list in the moves view
 
     size_t arrangedCaptures_ = 0;
     bool arrangedWide_ = false;

@@ -194,8 +194,8 @@ TEST_F(ClipboardTest, ANewGameAfterAPastedGameShowsEveryPiece) {
     }
 }
 
-// Marks and the message belong to the position they were made for.
-TEST_F(ClipboardTest, ATakeBackANewGameOrAPasteClearsTheMarksOfThePositionBefore) {
+// Marks, the message and the moves view belong to the position they were made for.
+TEST_F(ClipboardTest, ATakeBackANewGameOrAPasteClearsWhatShowedThePositionBefore) {
     struct Case {
         const char* name;
         std::function<void()> replace;
@@ -228,6 +228,7 @@ TEST_F(ClipboardTest, ATakeBackANewGameOrAPasteClearsTheMarksOfThePositionBefore
             }
         }
         EXPECT_FALSE(board().messageLabel->gameObject().activeSelf()) << board().messageLabel->text;
+        EXPECT_EQ(board().orvLog->text.find("Qh5"), std::string::npos) << "the moves view shows the game on the board";
         engine.scenes().unloadAll();
     }
 }
