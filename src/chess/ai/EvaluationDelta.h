@@ -6,9 +6,11 @@
 // the whole score is known without playing the move.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "chess/rules/FastMove.h"
+#include "chess/rules/cgValueModifiers.h"
 
 namespace chess {
 
@@ -44,5 +46,42 @@ private:
     int _bishops[2] = {0, 0};  // index 0 black, 1 white
     int _rooks[2] = {0, 0};
 };
+
+// Inline: called at every leaf.
+inline bool EvaluationDelta::touchesCastling(const FastMove& move) const {
+    if (move.from >= _squareCount || move.to >= _squareCount) return false;  // the placeholder changes nothing
+    const int kind = std::abs(_squares[move.from]);
+    return move.kind == FastMove::Castling || kind == 2 || kind == 6;
+}
+
+inline int EvaluationDelta::scoreAfter(const FastMove& move, int scoreBefore) const {
+    if (move.from >= _squareCount || move.to >= _squareCount) return scoreBefore;
+    if (move.kind == FastMove::Castling) {
+        // The king has no table entries; the rook moves to its castling square.
+        const int8_t rook = _squares[move.secondFrom];
+        return scoreBefore - pieceScore(rook, move.secondFrom) + pieceScore(rook, move.secondTo);
+    }
+    const int8_t mover = _squares[move.from];
+    const uint8_t victimSquare = move.kind == FastMove::EnPassant ? move.secondFrom : move.to;
+    const int8_t victim = _squares[victimSquare];
+    int8_t arriving = mover;
+    if (mover == 1 && move.to < _whitePromotionBelow) arriving = 5;
+    if (mover == -1 && move.to > _blackPromotionAbove) arriving = -5;
+
+    int score = scoreBefore - pieceScore(mover, move.from) + pieceScore(arriving, move.to) -
+                pieceScore(victim, victimSquare);
+    // Taking the second of two bishops or rooks ends that side's pair.
+    const int sign = victim > 0 ? 1 : -1;
+    const int side = victim > 0 ? 1 : 0;
+    if ((victim == 4 || victim == -4) && _bishops[side] == 2) score -= sign * cgValueModifiers::Value_BishopPairBonus;
+    if ((victim == 2 || victim == -2) && _rooks[side] == 2) score -= sign * cgValueModifiers::Value_RookPairBonus;
+    return score;
+}
+
+inline void EvaluationDelta::countCapture(int8_t captured, int delta) {
+    const int side = captured > 0 ? 1 : 0;
+    if (captured == 4 || captured == -4) _bishops[side] += delta;
+    if (captured == 2 || captured == -2) _rooks[side] += delta;
+}
 
 }  // namespace chess
