@@ -4,14 +4,6 @@
 
 namespace chess {
 
-FastMove* WeightOrder::next() {
-    if (_handedOut == _count) return nullptr;
-    if (!_sorted && _handedOut == kPicks) sortRest();
-    FastMove* move = _sorted ? _moves + _handedOut : pick();
-    ++_handedOut;
-    return move;
-}
-
 // The first move after the last pick in (weight descending, index ascending)
 // order: a later move of the same weight if there is one, else the first move
 // of the highest weight below it. No move can weigh more than the ceiling, so
@@ -53,8 +45,10 @@ void WeightOrder::sortRest() {
         lowest = std::min(lowest, weight);
         highest = std::max(highest, weight);
     }
-    // starts[w] is where the first move of weight highest - w goes.
-    int starts[257] = {};
+    // starts[w] is where the first move of weight highest - w goes; only the
+    // entries the weights reach are cleared.
+    int starts[257];
+    std::fill(starts, starts + std::max(highest - lowest + 2, 0), 0);
     for (int j = 0; j < rest; ++j) ++starts[highest - _scratch[j].positionalVal + 1];
     for (int w = 1; w <= highest - lowest; ++w) starts[w] += starts[w - 1];
     FastMove* out = _moves + kPicks;

@@ -14,7 +14,13 @@ public:
 
     // The next move, or null after the last. Earlier pointers stay valid only
     // until the next call.
-    FastMove* next();
+    FastMove* next() {
+        if (_handedOut == _count) return nullptr;
+        if (!_sorted && _handedOut == kPicks) sortRest();
+        FastMove* move = _sorted ? _moves + _handedOut : pick();
+        ++_handedOut;
+        return move;
+    }
 
 private:
     static constexpr int kPicks = 4;
