@@ -47,8 +47,15 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
     if (depth > 0) {
         value = maximizing ? INT_MIN : INT_MAX;
         // Whether the node is cut off after this child.
+        // Leaves that follow from this node's score are scored here, without a call.
         auto visit = [&](FastMove& m) {
-            const int v = child(m, depth - 1, alpha, beta, !maximizing, score);
+            int v;
+            if (depth == 1 && !_delta.touchesCastling(m)) {
+                v = _delta.scoreAfter(m, score);
+                ++_scoredLeaves;
+            } else {
+                v = child(m, depth - 1, alpha, beta, !maximizing, score);
+            }
             if (maximizing) {
                 value = std::max(value, v);
                 alpha = std::max(alpha, value);
