@@ -568,19 +568,34 @@ bool FastBoard::beginCaptures(bool asWhite) {
     _captures.white = asWhite;
     _captures.word = 0;
     _captures.bits = _occupied[asWhite ? 1 : 0][0];
-    _captures.kingCount = 0;
     _captures.lookedFromKings = false;
+    KingSquares& own = _kingSquares[asWhite ? 1 : 0];
+    if (own.version != _kingsVersion) findKings(asWhite, own);
+    if (own.tooMany) return false;
+    _captures.kingCount = own.count;
+    std::copy(own.squares, own.squares + own.count, _captures.kings);
+    return true;
+}
+
+// Kings stay where they are at most nodes, so the search keeps their squares
+// until a move or take-back moves or takes one.
+void FastBoard::findKings(bool asWhite, KingSquares& kings) const {
+    kings.version = _kingsVersion;
+    kings.count = 0;
+    kings.tooMany = false;
     const int8_t ownKing = asWhite ? 6 : -6;
     const std::vector<uint64_t>& ownSquares = _occupied[asWhite ? 1 : 0];
     for (size_t word = 0; word < ownSquares.size(); ++word) {
         for (uint64_t bits = ownSquares[word]; bits != 0; bits &= bits - 1) {
             const auto from = static_cast<uint8_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
             if (_squares[from] != ownKing) continue;
-            if (_captures.kingCount == kMaxKingsLookedFrom) return false;
-            _captures.kings[_captures.kingCount++] = from;
+            if (kings.count == kMaxKingsLookedFrom) {
+                kings.tooMany = true;
+                return;
+            }
+            kings.squares[kings.count++] = from;
         }
     }
-    return true;
 }
 
 int FastBoard::nextCaptures(FastMove* out) {
@@ -848,6 +863,7 @@ void FastBoard::move(FastMove& m) {
         m.queened = true;
     }
     const int8_t piece = sq[m.to];
+    if (movesKings(m, piece)) ++_kingsVersion;
     addRookCounter(piece, m.from, 1);
     if (piece == 6) ++_kingMoves[1];
     if (piece == -6) ++_kingMoves[0];
@@ -881,6 +897,7 @@ void FastBoard::revert() {
     }
     if (m.queened) sq[m.from] = m.from > _halfwaySquare ? -1 : 1;
     const int8_t piece = sq[m.from];
+    if (movesKings(m, piece)) ++_kingsVersion;
     addRookCounter(piece, m.from, -1);
     refreshOccupied(m);
     if (piece == 6) --_kingMoves[1];

@@ -116,6 +116,11 @@ private:
     void refreshOccupied(uint8_t square);
     void refreshOccupied(const FastMove& m);
     int8_t rookOf(bool white) const { return white ? 2 : -2; }
+    struct KingSquares;
+    void findKings(bool asWhite, KingSquares& kings) const;
+    static bool movesKings(const FastMove& m, int8_t mover) {
+        return mover == 6 || mover == -6 || m.capturedType == 6 || m.capturedType == -6 || m.kind == FastMove::Castling;
+    }
 
     std::shared_ptr<const MoveTables> _tables;
     std::vector<int8_t> _squares;
@@ -174,6 +179,17 @@ private:
         bool lookedFromKings = false;
     };
     CaptureCursor _captures;  // of beginCaptures and nextCaptures
+    // A side's king squares as beginCaptures last found them, while
+    // _kingsVersion is unchanged: every move or take-back that moves or takes
+    // a king changes it.
+    struct KingSquares {
+        uint64_t version = 0;
+        uint8_t squares[kMaxKingsLookedFrom] = {};
+        int count = 0;
+        bool tooMany = false;
+    };
+    uint64_t _kingsVersion = 1;
+    KingSquares _kingSquares[2];
     std::vector<FastMove> _replies;  // verifyLegality's and isChecked's list
     std::vector<FastMove> _scratch;  // countStrictLegalMoves' list
 };
