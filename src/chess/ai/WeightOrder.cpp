@@ -1,6 +1,7 @@
 #include "chess/ai/WeightOrder.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace chess {
 
@@ -16,10 +17,12 @@ FastMove* WeightOrder::pick() {
     }
     const int ceiling = _lastIndex < 0 ? 127 : _lastWeight - 1;
     int best = -1;
+    int bestWeight = INT_MIN;
     for (int j = 0; j < _count; ++j) {
         const int weight = _moves[j].positionalVal;
-        if (weight > ceiling || (best >= 0 && weight <= _moves[best].positionalVal)) continue;
+        if (weight > ceiling || weight <= bestWeight) continue;
         best = j;
+        bestWeight = weight;
         if (weight == ceiling) break;
     }
     return take(best);
