@@ -905,7 +905,7 @@ void FastBoard::revert() {
     _whiteTurnToMove = !_whiteTurnToMove;
 }
 
-void FastBoard::refreshOccupied(uint8_t square) {
+inline void FastBoard::refreshOccupied(uint8_t square) {
     const uint64_t bit = uint64_t{1} << (square % 64);
     const size_t word = square / 64;
     const int8_t piece = _squares[square];
