@@ -22,18 +22,6 @@ const Position kPositions[] = {
 
 constexpr int kDepth = 5;
 
-uint64_t publicPerft(chess::cgBoard& board, int depth) {
-    const chess::cgMoveList list = board.findStrictLegalMoves(board.whiteTurnToMove());
-    if (depth == 1) return list.size();
-    uint64_t nodes = 0;
-    for (const auto& m : list) {
-        board.move(m);
-        nodes += publicPerft(board, depth - 1);
-        board.revert();
-    }
-    return nodes;
-}
-
 template <class F>
 double millisecondsOf(F&& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -66,7 +54,7 @@ int main() {
 
         uint64_t fastShallow = 0, publicShallow = 0;
         millisecondsOf([&] { fastShallow = chess::Perft::strict(fast, kDepth - 1); });
-        const double publicMs = millisecondsOf([&] { publicShallow = publicPerft(board, kDepth - 1); });
+        const double publicMs = millisecondsOf([&] { publicShallow = chess::Perft::strict(board, kDepth - 1); });
         report("public API", kDepth - 1, publicShallow, publicMs);
         if (fastShallow != publicShallow) {
             std::printf("  MISMATCH: fast path %llu, public API %llu\n", static_cast<unsigned long long>(fastShallow),

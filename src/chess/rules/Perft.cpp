@@ -8,6 +8,19 @@ uint64_t Perft::strict(FastBoard& board, int depth) {
     return count(board, depth, buffers.data());
 }
 
+uint64_t Perft::strict(cgBoard& board, int depth) {
+    if (depth <= 0) return 1;
+    const cgMoveList list = board.findStrictLegalMoves(board.whiteTurnToMove());
+    if (depth == 1) return list.size();
+    uint64_t nodes = 0;
+    for (const auto& m : list) {
+        board.move(m);
+        nodes += strict(board, depth - 1);
+        board.revert();
+    }
+    return nodes;
+}
+
 std::vector<std::pair<FastMove, uint64_t>> Perft::divide(FastBoard& board, int depth) {
     std::vector<std::pair<FastMove, uint64_t>> result;
     if (depth <= 0) return result;

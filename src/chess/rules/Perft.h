@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "chess/rules/FastBoard.h"
+#include "chess/rules/cgBoard.h"
 
 namespace chess {
 
 class Perft {
 public:
     static uint64_t strict(FastBoard& board, int depth);
+    // The same count through the public record API, the reference the fast path is checked against.
+    static uint64_t strict(cgBoard& board, int depth);
     // One entry per strict legal root move, in list order, with its count at depth - 1.
     static std::vector<std::pair<FastMove, uint64_t>> divide(FastBoard& board, int depth);
 

@@ -210,25 +210,13 @@ TEST(FastBoardTest, RecordsConvertBothWays) {
     }
 }
 
-uint64_t publicPerft(cgBoard& board, int depth) {
-    const cgMoveList list = board.findStrictLegalMoves(board.whiteTurnToMove());
-    if (depth == 1) return list.size();
-    uint64_t nodes = 0;
-    for (const auto& m : list) {
-        board.move(m);
-        nodes += publicPerft(board, depth - 1);
-        board.revert();
-    }
-    return nodes;
-}
-
 TEST(FastBoardTest, PerftCountsAndExaminedPositionsMatchPublicApi) {
     // Castling both ways, en passant, promotions and pins within three plies.
     cgBoard board;
     std::string error;
     ASSERT_TRUE(board.loadFEN("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", error)) << error;
     FastBoard fast(board);
-    EXPECT_EQ(Perft::strict(fast, 3), publicPerft(board, 3));
+    EXPECT_EQ(Perft::strict(fast, 3), Perft::strict(board, 3));
     EXPECT_EQ(fast.moveCount(), board.moveCount);
     EXPECT_EQ(fast.revertCount(), board.revertCount);
 }

@@ -1,28 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "chess/rules/Perft.h"
 #include "chess/rules/cgBoard.h"
 
 namespace chess {
 namespace {
 
-long strictPerft(cgBoard& board, int depth) {
-    const cgMoveList list = board.findStrictLegalMoves(board.whiteTurnToMove());
-    if (depth == 1) return static_cast<long>(list.size());
-    long nodes = 0;
-    for (const auto& m : list) {
-        board.move(m);
-        nodes += strictPerft(board, depth - 1);
-        board.revert();
-    }
-    return nodes;
-}
-
 TEST(cgPerftTest, StartPositionPublicApi) {
     cgBoard board;
-    EXPECT_EQ(strictPerft(board, 1), 20);
-    EXPECT_EQ(strictPerft(board, 2), 400);
-    EXPECT_EQ(strictPerft(board, 3), 8902);
-    EXPECT_EQ(strictPerft(board, 4), 197281);
+    EXPECT_EQ(Perft::strict(board, 1), 20u);
+    EXPECT_EQ(Perft::strict(board, 2), 400u);
+    EXPECT_EQ(Perft::strict(board, 3), 8902u);
+    EXPECT_EQ(Perft::strict(board, 4), 197281u);
 }
 
 // 2039 under the laws of chess: after 1. Nxd7 the knight attacks b8, and here
@@ -31,8 +20,8 @@ TEST(cgPerftTest, CastlingRuleShowsInAMiddleGamePosition) {
     cgBoard board;
     std::string error;
     ASSERT_TRUE(board.loadFEN("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", error));
-    EXPECT_EQ(strictPerft(board, 1), 48);
-    EXPECT_EQ(strictPerft(board, 2), 2038);
+    EXPECT_EQ(Perft::strict(board, 1), 48u);
+    EXPECT_EQ(Perft::strict(board, 2), 2038u);
 }
 
 }  // namespace
