@@ -62,14 +62,14 @@ inline int EvaluationDelta::scoreAfter(const FastMove& move, int scoreBefore) co
         return scoreBefore - pieceScore(rook, move.secondFrom) + pieceScore(rook, move.secondTo);
     }
     const int8_t mover = _squares[move.from];
-    const uint8_t victimSquare = move.kind == FastMove::EnPassant ? move.secondFrom : move.to;
-    const int8_t victim = _squares[victimSquare];
     int8_t arriving = mover;
     if (mover == 1 && move.to < _whitePromotionBelow) arriving = 5;
     if (mover == -1 && move.to > _blackPromotionAbove) arriving = -5;
-
-    int score = scoreBefore - pieceScore(mover, move.from) + pieceScore(arriving, move.to) -
-                pieceScore(victim, victimSquare);
+    int score = scoreBefore - pieceScore(mover, move.from) + pieceScore(arriving, move.to);
+    const uint8_t victimSquare = move.kind == FastMove::EnPassant ? move.secondFrom : move.to;
+    const int8_t victim = _squares[victimSquare];
+    if (victim == 0) return score;
+    score -= pieceScore(victim, victimSquare);
     // Taking the second of two bishops or rooks ends that side's pair.
     const int sign = victim > 0 ? 1 : -1;
     const int side = victim > 0 ? 1 : 0;

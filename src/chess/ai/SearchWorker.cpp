@@ -14,7 +14,8 @@ SearchWorker::SearchWorker(const cgBoard& board)
       _startMoveCount(_board.moveCount()),
       _startRevertCount(_board.revertCount()),
       _capacity(static_cast<size_t>(_board.listCapacity())),
-      _scratch(_capacity) {}
+      _scratch(_capacity),
+      _leafScores(_capacity) {}
 
 int SearchWorker::alfaBeta(FastMove& node, int depth, int alpha, int beta, bool maximizing) {
     const size_t needed = static_cast<size_t>(std::max(depth, 0)) * _capacity;
@@ -44,18 +45,13 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
     if (known == Known::Nothing) score = _board.Evaluate();
     if (known == Known::AllButCastling) score += _board.castlingScore();
     int value = score;
-    if (depth > 0) {
+    if (depth == 1) {
+        value = frontier(alpha, beta, maximizing, score);
+    } else if (depth > 0) {
         value = maximizing ? INT_MIN : INT_MAX;
         // Whether the node is cut off after this child.
-        // Leaves that follow from this node's score are scored here, without a call.
         auto visit = [&](FastMove& m) {
-            int v;
-            if (depth == 1 && !_delta.touchesCastling(m)) {
-                v = _delta.scoreAfter(m, score);
-                ++_scoredLeaves;
-            } else {
-                v = child(m, depth - 1, alpha, beta, !maximizing, score);
-            }
+            const int v = child(m, depth - 1, alpha, beta, !maximizing, score);
             if (maximizing) {
                 value = std::max(value, v);
                 alpha = std::max(alpha, value);
@@ -67,26 +63,10 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
         };
         FastMove* list = plyBuffer(depth);
         bool cut = false;
-        bool capturesFirst = false;
-        if (depth == 1) {
-            // The leaves below list nothing, so captures can come piece by piece.
-            capturesFirst = _board.beginCaptures(maximizing);
-            for (int n = 0; capturesFirst && !cut && !cancelled() && (n = _board.nextCaptures(list)) > 0;) {
-                for (int i = 0; i < n && !cut; ++i) cut = visit(list[i]);
-            }
-        } else {
-            const int captures = _board.findLegalCaptures(maximizing, list);
-            capturesFirst = captures >= 0;
-            for (int i = 0; i < captures && !cut && !cancelled(); ++i) cut = visit(list[i]);
-        }
+        const int captures = _board.findLegalCaptures(maximizing, list);
+        for (int i = 0; i < captures && !cut && !cancelled(); ++i) cut = visit(list[i]);
         if (!cut) {
-            int count = _board.findLegalMovesUnsorted(maximizing, list);
-            if (capturesFirst) {
-                count = static_cast<int>(std::remove_if(list, list + count, [](const FastMove& m) {
-                                             return m.positionalVal == cgValueModifiers::AlphaBeta_Weight_Capture;
-                                         }) -
-                                         list);
-            }
+            const int count = otherMoves(maximizing, list, captures >= 0);
             WeightOrder order(list, count, _scratch.data());
             for (FastMove* m = order.next(); m && !cancelled(); m = order.next()) {
                 if (visit(*m)) break;
@@ -96,6 +76,71 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
     _board.revert();
     _delta.takenBack(node);
     return value;
+}
+
+// A node one ply above the leaves. Its children are scored, not played, so
+// their order only decides where the strict cut-off falls: captures come
+// piece by piece in list order; the other moves are listed only when the
+// captures leave the node open, and are then taken in weight order only as
+// far as the first one that cuts, which is found without sorting them.
+int SearchWorker::frontier(int alpha, int beta, bool maximizing, int score) {
+    int value = maximizing ? INT_MIN : INT_MAX;
+    // Cut off once a child scores beyond the far bound; the near one only
+    // moves toward it and never decides a cut.
+    const int bound = maximizing ? beta : alpha;
+    auto cuts = [&](int v) { return maximizing ? v > bound : v < bound; };
+    auto better = [&](int v) { value = maximizing ? std::max(value, v) : std::min(value, v); };
+    FastMove* list = plyBuffer(1);
+    const bool capturesFirst = _board.beginCaptures(maximizing);
+    for (int n = 0; capturesFirst && !cancelled() && (n = _board.nextCaptures(list)) > 0;) {
+        for (int i = 0; i < n; ++i) {
+            const int v = leafScore(list[i], score);
+            ++_scoredLeaves;
+            better(v);
+            if (cuts(v)) return value;
+        }
+    }
+    if (cancelled()) return value;
+    const int count = otherMoves(maximizing, list, capturesFirst);
+    int first = -1;  // the move the weight order reaches first among those that cut
+    for (int i = 0; i < count; ++i) {
+        const int v = leafScore(list[i], score);
+        if (cuts(v) && (first < 0 || list[i].positionalVal > list[first].positionalVal)) first = i;
+        _leafScores[static_cast<size_t>(i)] = v;
+    }
+    for (int i = 0; i < count; ++i) {
+        const bool reached = first < 0 || list[i].positionalVal > list[first].positionalVal ||
+                             (list[i].positionalVal == list[first].positionalVal && i <= first);
+        if (!reached) continue;
+        better(_leafScores[static_cast<size_t>(i)]);
+        ++_scoredLeaves;
+    }
+    return value;
+}
+
+// The score of a leaf; its playing and taking back is counted, not done.
+int SearchWorker::leafScore(const FastMove& move, int score) {
+    int v = _delta.scoreAfter(move, score);
+    if (_delta.touchesCastling(move)) {
+        const int before = _board.castlingScore();
+        FastMove played = move;
+        _board.move(played);
+        v += _board.castlingScore() - before;
+        _board.revert();
+        _scoredLeaves -= 1;
+    }
+    return v;
+}
+
+// The node's moves after its captures: the whole list in generation order,
+// without the captures when they were listed first.
+int SearchWorker::otherMoves(bool maximizing, FastMove* list, bool capturesFirst) {
+    const int count = _board.findLegalMovesUnsorted(maximizing, list);
+    if (!capturesFirst) return count;
+    return static_cast<int>(std::remove_if(list, list + count, [](const FastMove& m) {
+                                return m.positionalVal == cgValueModifiers::AlphaBeta_Weight_Capture;
+                            }) -
+                            list);
 }
 
 // A leaf whose score follows from its parent's is not played at all.

@@ -42,6 +42,9 @@ private:
     enum class Known { Nothing, AllButCastling, All };
     int search(FastMove& node, int depth, int alpha, int beta, bool maximizing, int score, Known known);
     int child(FastMove& move, int depth, int alpha, int beta, bool maximizing, int parentScore);
+    int frontier(int alpha, int beta, bool maximizing, int score);
+    int leafScore(const FastMove& move, int score);
+    int otherMoves(bool maximizing, FastMove* list, bool capturesFirst);
     bool cancelled() const { return _cancel && _cancel->load(std::memory_order_relaxed); }
     FastMove* plyBuffer(int depth) { return _buffers.data() + static_cast<size_t>(depth - 1) * _capacity; }
 
@@ -53,6 +56,7 @@ private:
     size_t _capacity;
     std::vector<FastMove> _buffers;  // one run of _capacity moves per remaining depth
     std::vector<FastMove> _scratch;  // WeightOrder's
+    std::vector<int> _leafScores;    // frontier's, by list index
     std::vector<FastMove> _played;   // moves play() made, for takeBack()
     const std::atomic<bool>* _cancel = nullptr;
 };
