@@ -990,20 +990,87 @@ int FastBoard::Evaluate() const {
     return score + castlingScore();
 }
 
-int FastBoard::castlingScore() const {
-    int score = 0;
-    const bool castled[2] = {_blackHasCastled, _whiteHasCastled};
-    for (int side = 0; side < 2; ++side) {
-        const int sign = side == 1 ? 1 : -1;
-        if (_kingMoves[side] == 0 && _leftRookMoves[side] == 0 && !castled[side]) {
-            score += sign * cgValueModifiers::Value_CastlingLongRights;
+// The counters and flags castlingScore reads, index 0 black, 1 white.
+struct FastBoard::CastlingState {
+    int kingMoves[2];
+    int leftRookMoves[2];
+    int rightRookMoves[2];
+    bool castled[2];
+
+    int score() const {
+        int score = 0;
+        for (int side = 0; side < 2; ++side) {
+            const int sign = side == 1 ? 1 : -1;
+            if (kingMoves[side] == 0 && leftRookMoves[side] == 0 && !castled[side]) {
+                score += sign * cgValueModifiers::Value_CastlingLongRights;
+            }
+            if (kingMoves[side] == 0 && rightRookMoves[side] == 0 && !castled[side]) {
+                score += sign * cgValueModifiers::Value_CastlingShortRights;
+            }
+            if (castled[side]) score += sign * cgValueModifiers::Value_Castle;
         }
-        if (_kingMoves[side] == 0 && _rightRookMoves[side] == 0 && !castled[side]) {
-            score += sign * cgValueModifiers::Value_CastlingShortRights;
-        }
-        if (castled[side]) score += sign * cgValueModifiers::Value_Castle;
+        return score;
     }
-    return score;
+};
+
+FastBoard::CastlingState FastBoard::castlingState() const {
+    return CastlingState{{_kingMoves[0], _kingMoves[1]},
+                         {_leftRookMoves[0], _leftRookMoves[1]},
+                         {_rightRookMoves[0], _rightRookMoves[1]},
+                         {_blackHasCastled, _whiteHasCastled}};
+}
+
+int FastBoard::castlingScore() const { return castlingState().score(); }
+
+int FastBoard::castlingScoreAfter(const FastMove& m) const {
+    CastlingState state = castlingState();
+    const size_t n = _squares.size();
+    if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return state.score();
+    if (m.kind == FastMove::Castling) state.castled[_whiteTurnToMove ? 1 : 0] = true;
+    // As move(): the counters follow the piece that ends on m.to.
+    const int8_t piece = arrivingPiece(m);
+    if (piece == 2 || piece == -2) {
+        const int side = piece > 0 ? 1 : 0;
+        const auto& rooks = _rooksStart[side];
+        if (!rooks.empty() && m.from == rooks[0]) {
+            ++state.leftRookMoves[side];
+        } else if (rooks.size() >= 2 && m.from == rooks[1]) {
+            ++state.rightRookMoves[side];
+        }
+    }
+    if (piece == 6) ++state.kingMoves[1];
+    if (piece == -6) ++state.kingMoves[0];
+    return state.score();
+}
+
+// The code move(m) leaves on m.to, from move()'s writes replayed on the few
+// squares they touch (castling may land the king on its rook's square).
+int8_t FastBoard::arrivingPiece(const FastMove& m) const {
+    uint8_t written[5];
+    int8_t codes[5];
+    int writes = 0;
+    auto get = [&](uint8_t square) {
+        for (int i = writes - 1; i >= 0; --i) {
+            if (written[i] == square) return codes[i];
+        }
+        return _squares[square];
+    };
+    auto set = [&](uint8_t square, int8_t code) {
+        written[writes] = square;
+        codes[writes++] = code;
+    };
+    if (m.kind == FastMove::Castling) {
+        const int8_t rook = get(m.secondFrom);
+        set(m.to, get(m.from));
+        set(m.from, 0);
+        set(m.secondTo, rook);
+        if (std::abs(get(m.secondFrom)) == 2) set(m.secondFrom, 0);
+    } else {
+        set(m.to, get(m.from));
+        set(m.from, 0);
+        if (m.kind == FastMove::EnPassant) set(m.secondFrom, 0);
+    }
+    return get(m.to);  // a promotion gives a queen, which counts as the pawn did
 }
 
 }  // namespace chess

@@ -79,6 +79,8 @@ public:
     // The part of Evaluate that the castling counters and flags give: rights
     // still held and the castled bonus, White positive.
     int castlingScore() const;
+    // castlingScore() as it would be after move(m), without playing it.
+    int castlingScoreAfter(const FastMove& m) const;
 
     // --- Conversion to and from the shared records of the public API
     static FastMove fromRecord(const cgSimpleMove& record);
@@ -92,6 +94,9 @@ private:
         int length;
     };
     struct EnemySink;
+    struct CastlingState;
+    CastlingState castlingState() const;
+    int8_t arrivingPiece(const FastMove& m) const;
     static constexpr int kMaxKingsLookedFrom = 4;
 
     int generate(bool asWhite, FastMove* out, bool ordered);

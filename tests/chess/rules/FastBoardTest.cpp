@@ -195,6 +195,71 @@ TEST(FastBoardTest, SameListsAndStatesOnOtherBoardSizes) {
     }
 }
 
+// Every listed move of the side to move, over random games: the castling part
+// of the score worked out before the move equals the one read after playing it.
+void compareCastlingScoreAfter(const cgBoard& start, unsigned seed, int games, int plies) {
+    std::mt19937 random(seed);
+    for (int game = 0; game < games; ++game) {
+        cgBoard board = start.duplicate();
+        FastBoard fast(board);
+        std::vector<FastMove> buffer(static_cast<size_t>(fast.listCapacity()));
+        for (int ply = 0; ply < plies; ++ply) {
+            const int count = fast.findLegalMoves(fast.whiteTurnToMove(), buffer.data());
+            for (int i = 0; i < count; ++i) {
+                FastMove m = buffer[static_cast<size_t>(i)];
+                const int predicted = fast.castlingScoreAfter(m);
+                fast.move(m);
+                const int played = fast.castlingScore();
+                fast.revert();
+                ASSERT_EQ(predicted, played) << "seed " << seed << " game " << game << " ply " << ply << " move "
+                                             << describe(m);
+            }
+            // Kings may be taken: the list is not the strict one.
+            FastMove chosen = buffer[random() % static_cast<size_t>(count)];
+            fast.move(chosen);
+            if (random() % 6 == 0) fast.revert();
+        }
+    }
+}
+
+TEST(FastBoardTest, CastlingScoreAfterAMoveIsKnownBeforeIt) {
+    compareCastlingScoreAfter(cgBoard(), 11, 40, 120);
+    for (const char* fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                            "r3k2r/1P4P1/8/8/8/8/1p4p1/R3K2R b KQkq - 0 1", "4k2r/8/8/8/8/8/8/R3K3 w Qk - 0 1"}) {
+        SCOPED_TRACE(fen);
+        cgBoard board;
+        std::string error;
+        ASSERT_TRUE(board.loadFEN(fen, error)) << error;
+        compareCastlingScoreAfter(board, 12, 20, 60);
+    }
+    // Rooks beside the king castle onto its square; odd sizes move the start squares.
+    std::mt19937 random(13);
+    for (auto [width, height] : {std::pair{8, 8}, {3, 8}, {10, 8}, {5, 6}}) {
+        for (int placement = 0; placement < 20; ++placement) {
+            std::vector<int8_t> squares(static_cast<size_t>(width * height), 0);
+            const int king = static_cast<int>(random() % static_cast<unsigned>(width));
+            auto place = [&](int file, int row, int8_t code) {
+                squares[static_cast<size_t>(row * width + file)] = code;
+            };
+            place(king, height - 1, 6);
+            place(king, 0, -6);
+            for (int file : {king - 1, king + 1, 0, width - 1}) {
+                if (file < 0 || file >= width || file == king || random() % 3 == 0) continue;
+                place(file, height - 1, 2);
+                place(file, 0, -2);
+            }
+            for (int file = 0; file < width; ++file) {
+                if (random() % 2 == 0) place(file, height - 2, 1);
+                if (random() % 2 == 0) place(file, 1, -1);
+            }
+            const cgBoard board(squares, static_cast<uint8_t>(width), static_cast<uint8_t>(height), true);
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " placement " +
+                         std::to_string(placement));
+            compareCastlingScoreAfter(board, static_cast<unsigned>(placement), 3, 40);
+        }
+    }
+}
+
 TEST(FastBoardTest, RecordsConvertBothWays) {
     cgCastlingMove castling(60, 62, 30, 63, 61);
     cgEnPassantMove enPassant(28, 19, 127, 27);
