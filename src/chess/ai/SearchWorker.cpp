@@ -43,7 +43,6 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
     _board.move(node);
     _delta.played(node);
     if (known == Known::Nothing) score = _board.Evaluate();
-    if (known == Known::AllButCastling) score += _board.castlingScore();
     int value = score;
     if (depth == 1) {
         value = frontier(alpha, beta, maximizing, score);
@@ -51,7 +50,7 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
         value = maximizing ? INT_MIN : INT_MAX;
         // Whether the node is cut off after this child.
         auto visit = [&](FastMove& m) {
-            const int v = child(m, depth - 1, alpha, beta, !maximizing, score);
+            const int v = search(m, depth - 1, alpha, beta, !maximizing, scoreAfter(m, score), Known::All);
             if (maximizing) {
                 value = std::max(value, v);
                 alpha = std::max(alpha, value);
@@ -94,7 +93,7 @@ int SearchWorker::frontier(int alpha, int beta, bool maximizing, int score) {
     const bool capturesFirst = _board.beginCaptures(maximizing);
     for (int n = 0; capturesFirst && !cancelled() && (n = _board.nextCaptures(list)) > 0;) {
         for (int i = 0; i < n; ++i) {
-            const int v = leafScore(list[i], score);
+            const int v = scoreAfter(list[i], score);
             ++_scoredLeaves;
             better(v);
             if (cuts(v)) return value;
@@ -104,7 +103,7 @@ int SearchWorker::frontier(int alpha, int beta, bool maximizing, int score) {
     const int count = otherMoves(maximizing, list, capturesFirst);
     int first = -1;  // the move the weight order reaches first among those that cut
     for (int i = 0; i < count; ++i) {
-        const int v = leafScore(list[i], score);
+        const int v = scoreAfter(list[i], score);
         if (cuts(v) && (first < 0 || list[i].positionalVal > list[first].positionalVal)) first = i;
         _leafScores[static_cast<size_t>(i)] = v;
     }
@@ -118,17 +117,10 @@ int SearchWorker::frontier(int alpha, int beta, bool maximizing, int score) {
     return value;
 }
 
-// The score of a leaf; its playing and taking back is counted, not done.
-int SearchWorker::leafScore(const FastMove& move, int score) {
+// Evaluate after `move`, worked out before it is played.
+int SearchWorker::scoreAfter(const FastMove& move, int score) {
     int v = _delta.scoreAfter(move, score);
-    if (_delta.touchesCastling(move)) {
-        const int before = _board.castlingScore();
-        FastMove played = move;
-        _board.move(played);
-        v += _board.castlingScore() - before;
-        _board.revert();
-        _scoredLeaves -= 1;
-    }
+    if (_delta.touchesCastling(move)) v += _board.castlingScoreAfter(move) - _board.castlingScore();
     return v;
 }
 
@@ -141,17 +133,6 @@ int SearchWorker::otherMoves(bool maximizing, FastMove* list, bool capturesFirst
                                 return m.positionalVal == cgValueModifiers::AlphaBeta_Weight_Capture;
                             }) -
                             list);
-}
-
-// A leaf whose score follows from its parent's is not played at all.
-int SearchWorker::child(FastMove& move, int depth, int alpha, int beta, bool maximizing, int parentScore) {
-    const int score = _delta.scoreAfter(move, parentScore);
-    if (_delta.touchesCastling(move)) {
-        return search(move, depth, alpha, beta, maximizing, score - _board.castlingScore(), Known::AllButCastling);
-    }
-    if (depth > 0) return search(move, depth, alpha, beta, maximizing, score, Known::All);
-    ++_scoredLeaves;
-    return score;
 }
 
 }  // namespace chess

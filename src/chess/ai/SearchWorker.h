@@ -1,8 +1,8 @@
 #pragma once
 // Alpha-beta below one root move, on its own FastBoard: make and unmake on one
 // board, each ply's moves in a buffer of its own, nothing allocated per node.
-// Scores pass down the tree by EvaluationDelta, so most leaves are scored
-// without being played; they still count as played and taken back.
+// Scores pass down the tree by EvaluationDelta, so leaves are scored without
+// being played; they still count as played and taken back.
 // One worker per thread; workers built from the same board are independent.
 #include <atomic>
 #include <cstdint>
@@ -38,12 +38,11 @@ public:
     int32_t movesReverted() const { return _board.revertCount() - _startRevertCount + _scoredLeaves; }
 
 private:
-    // How much of the score after `node` the caller worked out before playing it.
-    enum class Known { Nothing, AllButCastling, All };
+    // Whether the caller worked out the score after `node` before playing it.
+    enum class Known { Nothing, All };
     int search(FastMove& node, int depth, int alpha, int beta, bool maximizing, int score, Known known);
-    int child(FastMove& move, int depth, int alpha, int beta, bool maximizing, int parentScore);
     int frontier(int alpha, int beta, bool maximizing, int score);
-    int leafScore(const FastMove& move, int score);
+    int scoreAfter(const FastMove& move, int score);
     int otherMoves(bool maximizing, FastMove* list, bool capturesFirst);
     bool cancelled() const { return _cancel && _cancel->load(std::memory_order_relaxed); }
     FastMove* plyBuffer(int depth) { return _buffers.data() + static_cast<size_t>(depth - 1) * _capacity; }
