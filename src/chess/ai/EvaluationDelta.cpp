@@ -10,8 +10,6 @@ namespace chess {
 EvaluationDelta::EvaluationDelta(const cgBoard& board, const int8_t* squares, int squareCount)
     : _squares(squares),
       _squareCount(squareCount),
-      _whitePromotionBelow(board._whitePromotionBelow),
-      _blackPromotionAbove(board._blackPromotionAbove),
       _pieceScores(static_cast<size_t>(13 * squareCount), 0) {
     // Evaluate reads 0 past the end of the shortest table.
     const int covered = static_cast<int>(std::min({cgValueModifiers::Positions_Pawn.size(),
@@ -31,6 +29,12 @@ EvaluationDelta::EvaluationDelta(const cgBoard& board, const int8_t* squares, in
             _pieceScores[static_cast<size_t>((6 + kind) * squareCount + square)] = values[kind];
             _pieceScores[static_cast<size_t>((6 - kind) * squareCount + square)] = -values[kind];
         }
+    }
+    _arrivalScores = _pieceScores;
+    auto at = [squareCount](int code, int square) { return static_cast<size_t>((code + 6) * squareCount + square); };
+    for (int square = 0; square < squareCount; ++square) {
+        if (square < board._whitePromotionBelow) _arrivalScores[at(1, square)] = _pieceScores[at(5, square)];
+        if (square > board._blackPromotionAbove) _arrivalScores[at(-1, square)] = _pieceScores[at(-5, square)];
     }
     for (int i = 0; i < squareCount; ++i) {
         switch (squares[i]) {

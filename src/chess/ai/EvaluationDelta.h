@@ -36,13 +36,17 @@ private:
     int pieceScore(int8_t code, int square) const {
         return code < -6 || code > 6 ? 0 : _pieceScores[static_cast<size_t>((code + 6) * _squareCount + square)];
     }
+    // The same for the piece that ends on the square when `code` moves there:
+    // a pawn reaching the last rows arrives as a queen.
+    int arrivalScore(int8_t code, int square) const {
+        return code < -6 || code > 6 ? 0 : _arrivalScores[static_cast<size_t>((code + 6) * _squareCount + square)];
+    }
     void countCapture(int8_t captured, int delta);
 
     const int8_t* _squares;
     int _squareCount;
-    uint8_t _whitePromotionBelow;
-    uint8_t _blackPromotionAbove;
     std::vector<int> _pieceScores;  // by (code + 6) and square, from the tables as they are now
+    std::vector<int> _arrivalScores;  // laid out as _pieceScores
     int _bishops[2] = {0, 0};  // index 0 black, 1 white
     int _rooks[2] = {0, 0};
 };
@@ -62,10 +66,7 @@ inline int EvaluationDelta::scoreAfter(const FastMove& move, int scoreBefore) co
         return scoreBefore - pieceScore(rook, move.secondFrom) + pieceScore(rook, move.secondTo);
     }
     const int8_t mover = _squares[move.from];
-    int8_t arriving = mover;
-    if (mover == 1 && move.to < _whitePromotionBelow) arriving = 5;
-    if (mover == -1 && move.to > _blackPromotionAbove) arriving = -5;
-    int score = scoreBefore - pieceScore(mover, move.from) + pieceScore(arriving, move.to);
+    int score = scoreBefore - pieceScore(mover, move.from) + arrivalScore(mover, move.to);
     const uint8_t victimSquare = move.kind == FastMove::EnPassant ? move.secondFrom : move.to;
     const int8_t victim = _squares[victimSquare];
     if (victim == 0) return score;
