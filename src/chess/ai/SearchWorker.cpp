@@ -101,14 +101,34 @@ int SearchWorker::frontier(int alpha, int beta, bool maximizing, int score) {
     }
     if (cancelled()) return value;
     const int count = otherMoves(maximizing, list, capturesFirst);
+    // A piece's moves come together, and all moves of one piece change the
+    // castling part alike: it is worked out once per piece.
+    uint8_t castlingFrom = _board.illegalCellIndex();
+    int castlingChange = 0;
+    auto leafScore = [&](const FastMove& m) {
+        const int v = _delta.scoreAfter(m, score);
+        if (!_delta.touchesCastling(m)) return v;
+        if (m.kind == FastMove::Castling) return v + _board.castlingScoreAfter(m) - _board.castlingScore();
+        if (m.from != castlingFrom) {
+            castlingFrom = m.from;
+            castlingChange = _board.castlingScoreAfter(m) - _board.castlingScore();
+        }
+        return v + castlingChange;
+    };
+    int all = value;
     int first = -1;  // the move the weight order reaches first among those that cut
     for (int i = 0; i < count; ++i) {
-        const int v = scoreAfter(list[i], score);
+        const int v = leafScore(list[i]);
+        all = maximizing ? std::max(all, v) : std::min(all, v);
         if (cuts(v) && (first < 0 || list[i].positionalVal > list[first].positionalVal)) first = i;
         _leafScores[static_cast<size_t>(i)] = v;
     }
+    if (first < 0) {
+        _scoredLeaves += count;
+        return all;
+    }
     for (int i = 0; i < count; ++i) {
-        const bool reached = first < 0 || list[i].positionalVal > list[first].positionalVal ||
+        const bool reached = list[i].positionalVal > list[first].positionalVal ||
                              (list[i].positionalVal == list[first].positionalVal && i <= first);
         if (!reached) continue;
         better(_leafScores[static_cast<size_t>(i)]);
