@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 
+#include "chess/rules/FastBoardWalk.h"
 #include "chess/rules/MoveTables.h"
 #include "chess/rules/cgBoard.h"
 #include "chess/rules/cgCastlingMove.h"
@@ -15,8 +16,6 @@ namespace chess {
 namespace {
 
 constexpr size_t kHistoryReserve = 256;
-
-bool sameColour(int8_t a, int8_t b) { return (a > 0) == (b > 0); }
 
 // Stable: equal weights keep generation order.
 void sortByWeight(FastMove* moves, int count) {
@@ -62,11 +61,25 @@ FastBoard::FastBoard(const cgBoard& board)
       _nonPawnTarget(board.squares.size(), 0),
       _blockSquare(board.squares.size(), 0),
       _replies(static_cast<size_t>(board.moveTables()->listCapacity())),
-      _scratch(static_cast<size_t>(board.moveTables()->listCapacity())) {
+      _scratch(static_cast<size_t>(board.moveTables()->listCapacity())),
+      _words(board.moveTables()->raysAsWords()),
+      _reach(board.moveTables()->captureReach(0, 0)) {
     _history.reserve(kHistoryReserve);
     _pins.reserve(16);
     for (auto& words : _occupied) words.assign((_squares.size() + 63) / 64, 0);
-    for (size_t i = 0; i < _squares.size(); ++i) refreshOccupied(static_cast<uint8_t>(i));
+    for (size_t i = 0; i < _squares.size(); ++i) {
+        refreshOccupied(static_cast<uint8_t>(i));
+        if (_words) drop(static_cast<uint8_t>(i));
+    }
+    if (_words) {
+        _reachByCode.resize(13 * 64);
+        for (int code = -6; code <= 6; ++code) {
+            for (int square = 0; square < squareCount(); ++square) {
+                _reachByCode[static_cast<size_t>((code + 6) * 64 + square)] =
+                    code == 0 ? 0 : *_tables->captureReach(MoveTables::slotFor(static_cast<int8_t>(code)), square);
+            }
+        }
+    }
     if (!board.moves.empty()) {
         _hasBaseLastMove = true;
         _baseLastFrom = board.moves.back()->from;
@@ -112,76 +125,6 @@ cgMovePtr FastBoard::toRecord(const FastMove& m) {
 
 // --- Generation
 
-// Walks one move set against the squares exactly as cgBoard::_removeIllegalMoves
-// does, handing each pseudo-legal move to the sink together with the start of
-// the ray it lies on (for sliding pieces).
-template <class Sink>
-void FastBoard::walkSet(int8_t piece, uint8_t from, Sink& sink) const {
-    const int slot = MoveTables::slotFor(piece);
-    const int16_t* entry = _tables->entries(slot, from);
-    const int8_t* value = _tables->values(slot, from);
-    const int length = _tables->length(slot, from);
-    const int8_t* sq = _squares.data();
-
-    if (slot == 3 || slot == 6) {
-        for (int i = 0; i < length; ++i) {
-            const auto to = static_cast<uint8_t>(entry[i]);
-            const int8_t t = sq[to];
-            if (t == 0) {
-                sink.quiet(from, to, value[i]);
-            } else if (!sameColour(t, piece)) {
-                sink.capture(from, to, t, nullptr);
-            }
-        }
-        return;
-    }
-    if (slot >= 2) {
-        const int16_t* rayStart = entry;
-        for (int i = 0; i < length; ++i) {
-            const int m = entry[i];
-            if (m == -1) {
-                rayStart = entry + i + 1;
-                continue;
-            }
-            const auto to = static_cast<uint8_t>(m);
-            const int8_t t = sq[to];
-            if (t == 0) {
-                sink.quiet(from, to, value[i]);
-                continue;
-            }
-            if (!sameColour(t, piece)) sink.capture(from, to, t, rayStart);
-            while (entry[i + 1] != -1) ++i;  // the rest of a blocked ray
-        }
-        return;
-    }
-    // Pawns: forward steps (blocked by any piece), then -2, then capture-only targets.
-    bool open = true;
-    int i = 0;
-    for (; i < length && entry[i] != -2; ++i) {
-        const int m = entry[i];
-        if (m == -1) {
-            open = true;
-            continue;
-        }
-        if (!open) continue;
-        const auto to = static_cast<uint8_t>(m);
-        if (sq[to] == 0) {
-            sink.quiet(from, to, value[i]);
-        } else {
-            open = false;
-        }
-    }
-    for (++i; i < length; ++i) {
-        const auto to = static_cast<uint8_t>(entry[i]);
-        const int8_t t = sq[to];
-        if (t != 0) {
-            if (!sameColour(t, piece)) sink.capture(from, to, t, nullptr);
-        } else if (to == _enPassantSquare) {
-            sink.enPassant(from, to, _enPassantCapturesOn);
-        }
-    }
-}
-
 namespace {
 
 struct ListSink {
@@ -216,6 +159,8 @@ struct CaptureSink {
 }  // namespace
 
 void FastBoard::updateEnPassant() {
+    if (_enPassantAt == _changes) return;
+    _enPassantAt = _changes;
     _enPassantSquare = _illegalCellIndex;
     _enPassantCapturesOn = _illegalCellIndex;
     uint8_t from, to;
@@ -320,12 +265,6 @@ void FastBoard::lookFromKing(bool asWhite, uint8_t king) {
             if (sq[entry[i]] == enemy) check(static_cast<uint8_t>(entry[i]), nullptr, nullptr);
         }
     }
-    if (_tables->raysAsWords()) {
-        for (int slot : {2, 4}) {
-            if (reachesAny(slot, king, enemyWhite)) slidersFromKing(asWhite, king, slot);
-        }
-        return;
-    }
     for (int slot : {2, 4}) {
         if (!reachesAny(slot, king, enemyWhite)) continue;
         const auto slider = static_cast<int8_t>(slot * enemy);
@@ -361,53 +300,10 @@ void FastBoard::lookFromKing(bool asWhite, uint8_t king) {
     }
 }
 
-// lookFromKing's walk of one sliding kind's rays, over the pieces on each ray
-// taken from its word of squares in ray order.
-void FastBoard::slidersFromKing(bool asWhite, uint8_t king, int slot) {
-    const int8_t enemy = asWhite ? -1 : 1;
-    const auto slider = static_cast<int8_t>(slot * enemy);
-    const auto queen = static_cast<int8_t>(5 * enemy);
-    const uint64_t occupied = _occupied[0][0] | _occupied[1][0];
-    const uint64_t enemies = _occupied[asWhite ? 0 : 1][0];
-    const int16_t* entries = _tables->entries(slot, king);
-    const MoveTables::Ray* ray = _tables->rays(slot, king);
-    const MoveTables::Ray* end = ray + _tables->rayCount(slot, king);
-    auto at = [](const int16_t* rayStart, int square) {
-        while (*rayStart != square) ++rayStart;
-        return rayStart;
-    };
-    for (; ray != end; ++ray) {
-        if ((ray->squares & enemies) == 0) continue;
-        const int16_t* rayStart = entries + ray->start;
-        int pinned = -1;
-        bool first = true;
-        for (uint64_t pieces = ray->squares & occupied; pieces != 0;) {
-            const int square = ray->ascending ? std::countr_zero(pieces) : 63 - std::countl_zero(pieces);
-            pieces &= ~(uint64_t{1} << square);
-            const int8_t t = _squares[square];
-            const bool reaches = t == slider || t == queen;
-            if (pinned >= 0) {
-                if (reaches) {
-                    _pins.push_back(Pin{static_cast<uint8_t>(pinned), static_cast<uint8_t>(square), rayStart,
-                                        static_cast<int>(at(rayStart, square) - rayStart) + 1});
-                }
-                break;
-            }
-            if ((t > 0) == asWhite) {
-                if (t == 6 || t == -6) break;
-                pinned = square;
-            } else if (first && reaches && _checks++ == 0) {
-                _blockSquare[square] = _stamp;
-                for (const int16_t* p = rayStart; *p != square; ++p) _blockSquare[*p] = _stamp;
-            }
-            first = false;
-        }
-    }
-}
-
 // Whether an enemy piece other than a pawn has a pseudo-legal move onto `square`
 // (empty, or holding one of the asked side's pieces).
 bool FastBoard::attackedByNonPawn(bool asWhite, uint8_t square) const {
+    if (_words) return attackedByNonPawnWords(asWhite, square);
     const int8_t enemy = asWhite ? -1 : 1;
     const int8_t* sq = _squares.data();
     const bool enemyWhite = !asWhite;
@@ -538,23 +434,6 @@ inline bool FastBoard::mayCapture(int8_t piece, uint8_t from, const uint64_t* en
            (reach[_enPassantSquare / 64] >> (_enPassantSquare % 64) & 1) != 0;
 }
 
-// walkSet's captures for a sliding piece, the first piece on each ray found
-// from the ray's word of squares.
-template <class Sink>
-void FastBoard::capturesAlongRays(int8_t piece, uint8_t from, Sink& sink) const {
-    const int slot = MoveTables::slotFor(piece);
-    const MoveTables::Ray* ray = _tables->rays(slot, from);
-    const MoveTables::Ray* end = ray + _tables->rayCount(slot, from);
-    const uint64_t occupied = _occupied[0][0] | _occupied[1][0];
-    for (; ray != end; ++ray) {
-        const uint64_t blockers = ray->squares & occupied;
-        if (blockers == 0) continue;
-        const auto to = static_cast<uint8_t>(ray->ascending ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers));
-        const int8_t t = _squares[to];
-        if (!sameColour(t, piece)) sink.capture(from, to, t, nullptr);
-    }
-}
-
 int FastBoard::findLegalCaptures(bool asWhite, FastMove* out) {
     if (!beginCaptures(asWhite)) return -1;
     int count = 0;
@@ -564,6 +443,7 @@ int FastBoard::findLegalCaptures(bool asWhite, FastMove* out) {
 
 bool FastBoard::beginCaptures(bool asWhite) {
     if (_tables->heaviestValue() >= cgValueModifiers::AlphaBeta_Weight_Capture) return false;
+    if (_words) return beginCapturesWords(asWhite);
     startGeneration();
     _captures.white = asWhite;
     _captures.word = 0;
@@ -599,10 +479,10 @@ void FastBoard::findKings(bool asWhite, KingSquares& kings) const {
 }
 
 int FastBoard::nextCaptures(FastMove* out) {
+    if (_words) return nextCapturesWords(out);
     const bool asWhite = _captures.white;
     const std::vector<uint64_t>& ownSquares = _occupied[asWhite ? 1 : 0];
     const uint64_t* enemySquares = _occupied[asWhite ? 0 : 1].data();
-    const bool rays = _tables->raysAsWords();
     while (true) {
         while (_captures.bits == 0) {
             if (++_captures.word >= ownSquares.size()) return 0;
@@ -614,11 +494,7 @@ int FastBoard::nextCaptures(FastMove* out) {
         const int8_t piece = _squares[from];
         if (!mayCapture(piece, from, enemySquares)) continue;
         CaptureSink own{out, 0};
-        if (rays && (piece == 2 || piece == -2 || piece == 4 || piece == -4 || piece == 5 || piece == -5)) {
-            capturesAlongRays(piece, from, own);
-        } else {
-            walkSet(piece, from, own);
-        }
+        walkSet(piece, from, own);
         if (own.count == 0) continue;
         if (!_captures.lookedFromKings) {
             _lookedFromKing = true;
@@ -633,9 +509,9 @@ int FastBoard::nextCaptures(FastMove* out) {
     }
 }
 
-int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
-    startGeneration();
-
+// Castling moves whose rights are kept, rook stands on its start square and
+// crossing squares are empty; attacks on them are looked at later.
+void FastBoard::findCastlingCandidates(bool asWhite) {
     const int side = asWhite ? 1 : 0;
     const int8_t rook = rookOf(asWhite);
     const auto& rooks = _rooksStart[side];
@@ -651,6 +527,29 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
                       allEmpty(_rightCross[side]);
     _longCandidate = mayCastle && _leftRookMoves[side] == 0 && !rooks.empty() && _squares[rooks[0]] == rook &&
                      allEmpty(_leftCross[side]);
+}
+
+// The candidates still standing, long first, after the `count` moves in `out`.
+int FastBoard::addCastling(bool asWhite, FastMove* out, int count) const {
+    const int side = asWhite ? 1 : 0;
+    const auto& rooks = _rooksStart[side];
+    if (_longCandidate) {
+        out[count++] = FastMove{_kingStart[side], _kingLeftTo[side], cgValueModifiers::AlphaBeta_Weight_LongCastle,
+                                FastMove::Castling, rooks[0], _rookLeftTo[side]};
+    }
+    if (_shortCandidate) {
+        out[count++] = FastMove{_kingStart[side], _kingRightTo[side], cgValueModifiers::AlphaBeta_Weight_ShortCastle,
+                                FastMove::Castling, rooks[1], _rookRightTo[side]};
+    }
+    return count;
+}
+
+int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
+    if (_words) return generateWords(asWhite, out, ordered);
+    startGeneration();
+
+    const int side = asWhite ? 1 : 0;
+    findCastlingCandidates(asWhite);
 
     // Checks, pins and king safety are looked up from the kings, and a
     // castling candidate's crossing squares one by one; only with more kings
@@ -683,12 +582,7 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
     _lookedFromKing = !manyKings;
     if (_lookedFromKing) {
         for (int k = 0; k < kingCount; ++k) lookFromKing(asWhite, kings[k]);
-        if (_checks > 0) _shortCandidate = _longCandidate = false;
-        auto reached = [&](const std::vector<uint8_t>& cross) {
-            return std::any_of(cross.begin(), cross.end(), [&](uint8_t s) { return enemyReaches(asWhite, s); });
-        };
-        if (_shortCandidate && reached(_rightCross[side])) _shortCandidate = false;
-        if (_longCandidate && reached(_leftCross[side])) _longCandidate = false;
+        refuseAttackedCastling(asWhite);
     } else {
         EnemySink enemy{*this, asWhite, false, _shortCandidate || _longCandidate};
         for (int i = 0; i < n; ++i) {
@@ -699,15 +593,7 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
         }
     }
     const int castlingFrom = own.count;
-    if (_longCandidate) {
-        out[own.count++] = FastMove{_kingStart[side], _kingLeftTo[side], cgValueModifiers::AlphaBeta_Weight_LongCastle,
-                                    FastMove::Castling, rooks[0], _rookLeftTo[side]};
-    }
-    if (_shortCandidate) {
-        out[own.count++] = FastMove{_kingStart[side], _kingRightTo[side],
-                                    cgValueModifiers::AlphaBeta_Weight_ShortCastle, FastMove::Castling, rooks[1],
-                                    _rookRightTo[side]};
-    }
+    own.count = addCastling(asWhite, out, own.count);
 
     int count = 0;
     auto unsafeKingMove = [&](const FastMove& m) {
@@ -733,6 +619,22 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
             if (keepOwnMove(asWhite, out[i])) out[count++] = out[i];
         }
     }
+    return finishList(out, count, ordered);
+}
+
+// Once the checks are known: no castling out of check, nor across a square an
+// enemy move ends on.
+void FastBoard::refuseAttackedCastling(bool asWhite) {
+    if (_checks > 0) _shortCandidate = _longCandidate = false;
+    const int side = asWhite ? 1 : 0;
+    auto reached = [&](const std::vector<uint8_t>& cross) {
+        return std::any_of(cross.begin(), cross.end(), [&](uint8_t s) { return enemyReaches(asWhite, s); });
+    };
+    if (_shortCandidate && reached(_rightCross[side])) _shortCandidate = false;
+    if (_longCandidate && reached(_leftCross[side])) _longCandidate = false;
+}
+
+int FastBoard::finishList(FastMove* out, int count, bool ordered) const {
     if (count == 0) {
         out[0] = FastMove{_illegalCellIndex, _illegalCellIndex, 0};
         return 1;
@@ -749,6 +651,7 @@ int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
 // through the same squares), and for pawns the other colour's capture targets
 // are the squares a pawn would capture from.
 bool FastBoard::attacks(bool side, uint8_t target) const {
+    if (_words) return attacksWords(side, target);
     const int8_t sign = side ? 1 : -1;
     const int8_t* sq = _squares.data();
     auto any = [&](int slot, int8_t code) {
@@ -831,13 +734,45 @@ bool FastBoard::isChecked(bool asWhite) {
 
 // --- Make and unmake, as cgBoard::move and cgBoard::revert
 
+// Word boards: each piece's word is kept up to date from the squares.
+inline void FastBoard::lift(uint8_t square) {
+    const int8_t code = _squares[square];
+    if (code == 0) return;
+    _byCode[code + 6] &= ~(uint64_t{1} << square);
+    _colour[code > 0 ? 1 : 0] &= ~(uint64_t{1} << square);
+}
+
+inline void FastBoard::drop(uint8_t square) {
+    const int8_t code = _squares[square];
+    if (code == 0) return;
+    _byCode[code + 6] |= (uint64_t{1} << square);
+    _colour[code > 0 ? 1 : 0] |= (uint64_t{1} << square);
+}
+
+// Every square a move (or its take-back) can change: lifted before it, dropped after.
+inline void FastBoard::liftMove(const FastMove& m) {
+    lift(m.from);
+    lift(m.to);
+    if (m.kind == FastMove::Castling) lift(m.secondTo);
+    if (m.kind != FastMove::Simple) lift(m.secondFrom);
+}
+
+inline void FastBoard::dropMove(const FastMove& m) {
+    drop(m.from);
+    drop(m.to);
+    if (m.kind == FastMove::Castling) drop(m.secondTo);
+    if (m.kind != FastMove::Simple) drop(m.secondFrom);
+}
+
 void FastBoard::move(FastMove& m) {
     ++_moveCount;
+    ++_changes;
     const size_t n = _squares.size();
     if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) {
         _history.push_back(m);
         return;
     }
+    if (_words) liftMove(m);
     int8_t* sq = _squares.data();
     if (m.kind == FastMove::Castling) {
         const int8_t rook = sq[m.secondFrom];
@@ -867,7 +802,11 @@ void FastBoard::move(FastMove& m) {
     addRookCounter(piece, m.from, 1);
     if (piece == 6) ++_kingMoves[1];
     if (piece == -6) ++_kingMoves[0];
-    refreshOccupied(m);
+    if (_words) {
+        dropMove(m);
+    } else {
+        refreshOccupied(m);
+    }
     _whiteTurnToMove = !_whiteTurnToMove;
     _history.push_back(m);
 }
@@ -875,10 +814,12 @@ void FastBoard::move(FastMove& m) {
 void FastBoard::revert() {
     if (_history.empty()) return;
     ++_revertCount;
+    ++_changes;
     const FastMove m = _history.back();
     _history.pop_back();
     const size_t n = _squares.size();
     if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return;
+    if (_words) liftMove(m);
     int8_t* sq = _squares.data();
     if (m.kind == FastMove::Castling) {
         const int8_t rook = sq[m.secondTo];
@@ -899,7 +840,11 @@ void FastBoard::revert() {
     const int8_t piece = sq[m.from];
     if (movesKings(m, piece)) ++_kingsVersion;
     addRookCounter(piece, m.from, -1);
-    refreshOccupied(m);
+    if (_words) {
+        dropMove(m);
+    } else {
+        refreshOccupied(m);
+    }
     if (piece == 6) --_kingMoves[1];
     if (piece == -6) --_kingMoves[0];
     _whiteTurnToMove = !_whiteTurnToMove;
@@ -1044,10 +989,17 @@ int FastBoard::castlingScoreAfter(const FastMove& m) const {
 }
 
 // The code move(m) leaves on m.to, from move()'s writes replayed on the few
-// squares they touch (castling may land the king on its rook's square).
+// The code move(m) leaves on m.to, as far as the counters tell pieces apart
+// (a promotion gives a queen, which counts as the pawn did). For castling,
+// move()'s writes are replayed on the few squares they touch: the king may
+// land on its rook's square.
 int8_t FastBoard::arrivingPiece(const FastMove& m) const {
-    uint8_t written[5];
-    int8_t codes[5];
+    if (m.kind != FastMove::Castling) {
+        const bool emptied = m.from == m.to || (m.kind == FastMove::EnPassant && m.secondFrom == m.to);
+        return emptied ? 0 : _squares[m.from];
+    }
+    uint8_t written[4];
+    int8_t codes[4];
     int writes = 0;
     auto get = [&](uint8_t square) {
         for (int i = writes - 1; i >= 0; --i) {
@@ -1059,18 +1011,12 @@ int8_t FastBoard::arrivingPiece(const FastMove& m) const {
         written[writes] = square;
         codes[writes++] = code;
     };
-    if (m.kind == FastMove::Castling) {
-        const int8_t rook = get(m.secondFrom);
-        set(m.to, get(m.from));
-        set(m.from, 0);
-        set(m.secondTo, rook);
-        if (std::abs(get(m.secondFrom)) == 2) set(m.secondFrom, 0);
-    } else {
-        set(m.to, get(m.from));
-        set(m.from, 0);
-        if (m.kind == FastMove::EnPassant) set(m.secondFrom, 0);
-    }
-    return get(m.to);  // a promotion gives a queen, which counts as the pawn did
+    const int8_t rook = get(m.secondFrom);
+    set(m.to, get(m.from));
+    set(m.from, 0);
+    set(m.secondTo, rook);
+    if (std::abs(get(m.secondFrom)) == 2) set(m.secondFrom, 0);
+    return get(m.to);
 }
 
 }  // namespace chess

@@ -101,16 +101,17 @@ private:
 
     int generate(bool asWhite, FastMove* out, bool ordered);
     void startGeneration();
+    void findCastlingCandidates(bool asWhite);
+    void refuseAttackedCastling(bool asWhite);
+    int addCastling(bool asWhite, FastMove* out, int count) const;
+    int finishList(FastMove* out, int count, bool ordered) const;
     bool mayCapture(int8_t piece, uint8_t from, const uint64_t* enemySquares) const;
     bool reachesAny(int slot, uint8_t square, bool white) const;
-    template <class Sink>
-    void capturesAlongRays(int8_t piece, uint8_t from, Sink& sink) const;
     template <class Sink>
     void walkSet(int8_t piece, uint8_t from, Sink& sink) const;
     void onCrossingTarget(bool asWhite, uint8_t to);
     bool enemyReaches(bool asWhite, uint8_t square) const;
     void lookFromKing(bool asWhite, uint8_t king);
-    void slidersFromKing(bool asWhite, uint8_t king, int slot);
     bool attackedByNonPawn(bool asWhite, uint8_t square) const;
     bool unsafeForKing(bool asWhite, uint8_t square) const;
     void applyPin(bool asWhite, uint8_t attacker, uint8_t pinned, const int16_t* rayStart);
@@ -120,12 +121,33 @@ private:
     void addRookCounter(int8_t piece, uint8_t from, int delta);
     void refreshOccupied(uint8_t square);
     void refreshOccupied(const FastMove& m);
+    static bool sameColour(int8_t a, int8_t b) { return (a > 0) == (b > 0); }
     int8_t rookOf(bool white) const { return white ? 2 : -2; }
     struct KingSquares;
     void findKings(bool asWhite, KingSquares& kings) const;
     static bool movesKings(const FastMove& m, int8_t mover) {
         return mover == 6 || mover == -6 || m.capturedType == 6 || m.capturedType == -6 || m.kind == FastMove::Castling;
     }
+
+    // Boards of up to 64 squares whose rays run one way through the indices
+    // (FastBoardWords.cpp): pieces kept as words of squares, attacks, checks
+    // and pins worked out on words.
+    int generateWords(bool asWhite, FastMove* out, bool ordered);
+    bool beginCapturesWords(bool asWhite);
+    int nextCapturesWords(FastMove* out);
+    void linesFromKings(bool asWhite);
+    bool attackedByNonPawnWords(bool asWhite, uint8_t square) const;
+    bool attacksWords(bool side, uint8_t target) const;
+    uint64_t allowedTargets(uint8_t from) const;
+    template <class Sink>
+    void slide(int8_t piece, uint8_t from, Sink& sink) const;
+    int addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const;
+    void lift(uint8_t square);
+    void drop(uint8_t square);
+    void liftMove(const FastMove& m);
+    void dropMove(const FastMove& m);
+    uint64_t pieces(int8_t code) const { return _byCode[code + 6]; }
+    const uint64_t* reach(uint8_t square) const { return _reach + square * 7; }
 
     std::shared_ptr<const MoveTables> _tables;
     std::vector<int8_t> _squares;
@@ -151,6 +173,7 @@ private:
     uint8_t _halfwaySquare;
     uint8_t _enPassantSquare = 0;
     uint8_t _enPassantCapturesOn = 0;
+    uint64_t _enPassantAt = ~uint64_t{0};  // _changes when the two were worked out
 
     // Index 0 black, 1 white.
     int _leftRookMoves[2];
@@ -197,6 +220,23 @@ private:
     KingSquares _kingSquares[2];
     std::vector<FastMove> _replies;  // verifyLegality's and isChecked's list
     std::vector<FastMove> _scratch;  // countStrictLegalMoves' list
+
+    // Word boards only.
+    bool _words;
+    uint64_t _byCode[13] = {};  // by piece code + 6
+    uint64_t _colour[2] = {};   // 0 black, 1 white
+    const uint64_t* _reach = nullptr;  // the tables' captureReach, by square * kSlots + slot
+    std::vector<uint64_t> _reachByCode;  // the same, by (piece code + 6) * 64 + square
+    // Checks and pins seen from one side's kings, kept while no move or
+    // take-back changes the position: a node's captures and its other moves
+    // share them.
+    uint64_t _changes = 0;  // moves and take-backs so far
+    uint64_t _linesAt = ~uint64_t{0};
+    bool _linesWhite = false;
+    uint64_t _blockSquares = 0;  // with one check: the checker and the squares between it and the king
+    uint64_t _pinned = 0;
+    uint64_t _pinnedMayGo[64] = {};  // of each pinned square: the squares it may move to
+    uint64_t _enPassantTarget = 0;   // the en passant square while it is empty
 };
 
 }  // namespace chess

@@ -51,7 +51,8 @@ void MoveTables::addRays(int slot, int square, const std::vector<int16_t>& moves
         size_t end = start;
         while (end < moves.size() && moves[end] != -1) ++end;
         if (end > start) {
-            Ray ray{0, static_cast<uint16_t>(start), end - start < 2 || moves[start + 1] > moves[start]};
+            Ray ray{0, static_cast<uint16_t>(start), static_cast<uint8_t>(end - start),
+                    end - start < 2 || moves[start + 1] > moves[start]};
             for (size_t i = start; i < end; ++i) {
                 if (moves[i] < 0 || (i > start && (moves[i] > moves[i - 1]) != ray.ascending)) _raysAsWords = false;
                 if (moves[i] >= 0) ray.squares |= uint64_t{1} << moves[i];

@@ -42,6 +42,7 @@ public:
     struct Ray {
         uint64_t squares;
         uint16_t start;  // of its first entry in the set
+        uint8_t length;  // its entries
         bool ascending;
     };
     bool raysAsWords() const { return _raysAsWords; }

@@ -1,0 +1,79 @@
+#pragma once
+// FastBoard's walk of one move set against the squares, shared by the
+// generation of boards walked set by set and of boards kept as words.
+#include "chess/rules/FastBoard.h"
+#include "chess/rules/MoveTables.h"
+
+namespace chess {
+
+// Walks one move set against the squares exactly as cgBoard::_removeIllegalMoves
+// does, handing each pseudo-legal move to the sink together with the start of
+// the ray it lies on (for sliding pieces).
+template <class Sink>
+void FastBoard::walkSet(int8_t piece, uint8_t from, Sink& sink) const {
+    const int slot = MoveTables::slotFor(piece);
+    const int16_t* entry = _tables->entries(slot, from);
+    const int8_t* value = _tables->values(slot, from);
+    const int length = _tables->length(slot, from);
+    const int8_t* sq = _squares.data();
+
+    if (slot == 3 || slot == 6) {
+        for (int i = 0; i < length; ++i) {
+            const auto to = static_cast<uint8_t>(entry[i]);
+            const int8_t t = sq[to];
+            if (t == 0) {
+                sink.quiet(from, to, value[i]);
+            } else if (!sameColour(t, piece)) {
+                sink.capture(from, to, t, nullptr);
+            }
+        }
+        return;
+    }
+    if (slot >= 2) {
+        const int16_t* rayStart = entry;
+        for (int i = 0; i < length; ++i) {
+            const int m = entry[i];
+            if (m == -1) {
+                rayStart = entry + i + 1;
+                continue;
+            }
+            const auto to = static_cast<uint8_t>(m);
+            const int8_t t = sq[to];
+            if (t == 0) {
+                sink.quiet(from, to, value[i]);
+                continue;
+            }
+            if (!sameColour(t, piece)) sink.capture(from, to, t, rayStart);
+            while (entry[i + 1] != -1) ++i;  // the rest of a blocked ray
+        }
+        return;
+    }
+    // Pawns: forward steps (blocked by any piece), then -2, then capture-only targets.
+    bool open = true;
+    int i = 0;
+    for (; i < length && entry[i] != -2; ++i) {
+        const int m = entry[i];
+        if (m == -1) {
+            open = true;
+            continue;
+        }
+        if (!open) continue;
+        const auto to = static_cast<uint8_t>(m);
+        if (sq[to] == 0) {
+            sink.quiet(from, to, value[i]);
+        } else {
+            open = false;
+        }
+    }
+    for (++i; i < length; ++i) {
+        const auto to = static_cast<uint8_t>(entry[i]);
+        const int8_t t = sq[to];
+        if (t != 0) {
+            if (!sameColour(t, piece)) sink.capture(from, to, t, nullptr);
+        } else if (to == _enPassantSquare) {
+            sink.enPassant(from, to, _enPassantCapturesOn);
+        }
+    }
+}
+
+}  // namespace chess

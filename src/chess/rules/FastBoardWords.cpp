@@ -1,0 +1,321 @@
+// FastBoard on boards of up to 64 squares whose rays run one way through the
+// indices: each piece code's squares are one word, so a sliding piece's reach
+// along a ray ends at the ray's first piece (its lowest or highest square),
+// and checks, pins and attacks are worked out a word at a time. Lists, orders
+// and counters are those of the set-by-set walk in FastBoard.cpp.
+#include <bit>
+#include <cstdlib>
+
+#include "chess/rules/FastBoard.h"
+#include "chess/rules/FastBoardWalk.h"
+#include "chess/rules/MoveTables.h"
+#include "chess/rules/cgValueModifiers.h"
+
+namespace chess {
+
+namespace {
+
+constexpr uint64_t bit(int square) { return uint64_t{1} << square; }
+
+// Of the ray's squares in `bits`, the one nearest the ray's start.
+int nearest(uint64_t bits, bool ascending) { return ascending ? std::countr_zero(bits) : 63 - std::countl_zero(bits); }
+
+// The ray's squares from its start up to `square`, that one included.
+uint64_t upTo(int square, bool ascending) { return ascending ? ~uint64_t{0} >> (63 - square) : ~uint64_t{0} << square; }
+
+// The ray's squares past `square`.
+uint64_t past(int square, bool ascending) { return ascending ? (~uint64_t{0} << square) << 1 : bit(square) - 1; }
+
+// A piece's moves that the check and pin rules keep: those onto `allowed`.
+struct KeptSink {
+    FastMove* out;
+    int count;
+    uint64_t allowed;
+
+    void quiet(uint8_t from, uint8_t to, int8_t value) {
+        if ((allowed >> to & 1) != 0) out[count++] = FastMove{from, to, value};
+    }
+    void capture(uint8_t from, uint8_t to, int8_t target, const int16_t*) {
+        if ((allowed >> to & 1) == 0) return;
+        const int8_t weight = std::abs(target) == 6 ? cgValueModifiers::AlphaBeta_Weight_Check
+                                                    : cgValueModifiers::AlphaBeta_Weight_Capture;
+        out[count++] = FastMove{from, to, weight};
+    }
+    void enPassant(uint8_t from, uint8_t to, uint8_t victim) {
+        if ((allowed >> to & 1) != 0) {
+            out[count++] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant, victim};
+        }
+    }
+};
+
+}  // namespace
+
+// --- Attacks
+
+// Whether an enemy piece other than a pawn has a pseudo-legal move onto
+// `square`, looked up from the square (move sets are symmetric).
+bool FastBoard::attackedByNonPawnWords(bool asWhite, uint8_t square) const {
+    const int8_t enemy = asWhite ? -1 : 1;
+    const uint64_t* r = reach(square);
+    if (((r[3] & pieces(static_cast<int8_t>(3 * enemy))) | (r[6] & pieces(static_cast<int8_t>(6 * enemy)))) != 0) {
+        return true;
+    }
+    const uint64_t occupied = _colour[0] | _colour[1];
+    const uint64_t queens = pieces(static_cast<int8_t>(5 * enemy));
+    for (int slot : {2, 4}) {
+        const uint64_t sliders = pieces(static_cast<int8_t>(slot * enemy)) | queens;
+        if ((r[slot] & sliders) == 0) continue;
+        const MoveTables::Ray* ray = _tables->rays(slot, square);
+        const MoveTables::Ray* end = ray + _tables->rayCount(slot, square);
+        for (; ray != end; ++ray) {
+            if ((ray->squares & sliders) == 0) continue;
+            if ((sliders >> nearest(ray->squares & occupied, ray->ascending) & 1) != 0) return true;
+        }
+    }
+    return false;
+}
+
+// attacks() on words: pawns capture onto the target from the other colour's
+// capture squares of it.
+bool FastBoard::attacksWords(bool side, uint8_t target) const {
+    const int8_t pawn = side ? 1 : -1;
+    if ((reach(target)[side ? 0 : 1] & pieces(pawn)) != 0) return true;
+    return attackedByNonPawnWords(!side, target);
+}
+
+// Checks and pins of the asked side, seen from each of its kings: the
+// checkers and the squares between a sliding checker and the king, and for a
+// pinned piece the squares from the king up to its pinner. A pin needs the
+// pinner to reach the pinned piece and nothing of the pinned side between it
+// and the king; the pinner's own pieces there do not count.
+void FastBoard::linesFromKings(bool asWhite) {
+    if (_linesAt == _changes && _linesWhite == asWhite) return;
+    _linesAt = _changes;
+    _linesWhite = asWhite;
+    _checks = 0;
+    _blockSquares = 0;
+    _pinned = 0;
+    const int8_t enemy = asWhite ? -1 : 1;
+    const int8_t ownKing = asWhite ? 6 : -6;
+    const uint64_t own = _colour[asWhite ? 1 : 0];
+    const uint64_t occupied = _colour[0] | _colour[1];
+    const uint64_t queens = pieces(static_cast<int8_t>(5 * enemy));
+    for (uint64_t kings = pieces(ownKing); kings != 0; kings &= kings - 1) {
+        const auto king = static_cast<uint8_t>(std::countr_zero(kings));
+        const uint64_t* r = reach(king);
+        // The own colour's pawn captures from the king: where an enemy pawn would capture from.
+        const uint64_t leapers = (r[3] & pieces(static_cast<int8_t>(3 * enemy))) |
+                                 (r[6] & pieces(static_cast<int8_t>(6 * enemy))) |
+                                 (r[asWhite ? 1 : 0] & pieces(enemy));
+        for (uint64_t checker = leapers; checker != 0; checker &= checker - 1) ++_checks;
+        _blockSquares |= leapers;
+        for (int slot : {2, 4}) {
+            const uint64_t sliders = pieces(static_cast<int8_t>(slot * enemy)) | queens;
+            if ((r[slot] & sliders) == 0) continue;
+            const MoveTables::Ray* ray = _tables->rays(slot, king);
+            const MoveTables::Ray* end = ray + _tables->rayCount(slot, king);
+            for (; ray != end; ++ray) {
+                if ((ray->squares & sliders) == 0) continue;
+                const bool ascending = ray->ascending;
+                const uint64_t onRay = ray->squares & occupied;
+                const int first = nearest(onRay, ascending);
+                if ((sliders >> first & 1) != 0) {
+                    ++_checks;
+                    _blockSquares |= ray->squares & upTo(first, ascending);
+                }
+                const uint64_t ownOnRay = ray->squares & own;
+                if (ownOnRay == 0) continue;
+                const int pinned = nearest(ownOnRay, ascending);
+                if (_squares[static_cast<size_t>(pinned)] == ownKing) continue;
+                const uint64_t behind = onRay & past(pinned, ascending);
+                if (behind == 0) continue;
+                const int pinner = nearest(behind, ascending);
+                if ((sliders >> pinner & 1) == 0) continue;
+                const uint64_t mayGo = ray->squares & upTo(pinner, ascending);
+                _pinnedMayGo[pinned] = (_pinned >> pinned & 1) != 0 ? _pinnedMayGo[pinned] & mayGo : mayGo;
+                _pinned |= bit(pinned);
+            }
+        }
+    }
+}
+
+// Where a piece other than a king may move under the check and pin rules.
+uint64_t FastBoard::allowedTargets(uint8_t from) const {
+    if (_checks >= 2) return 0;
+    uint64_t allowed = _checks == 1 ? _blockSquares : ~uint64_t{0};
+    if ((_pinned >> from & 1) != 0) allowed &= _pinnedMayGo[from];
+    return allowed;
+}
+
+// --- Generation
+
+// walkSet for a sliding piece: each ray's quiet moves run up to its first
+// piece, which is captured when it is an enemy.
+template <class Sink>
+void FastBoard::slide(int8_t piece, uint8_t from, Sink& sink) const {
+    const int slot = MoveTables::slotFor(piece);
+    const int16_t* entries = _tables->entries(slot, from);
+    const int8_t* values = _tables->values(slot, from);
+    const MoveTables::Ray* ray = _tables->rays(slot, from);
+    const MoveTables::Ray* end = ray + _tables->rayCount(slot, from);
+    const uint64_t occupied = _colour[0] | _colour[1];
+    for (; ray != end; ++ray) {
+        const int16_t* entry = entries + ray->start;
+        const int8_t* value = values + ray->start;
+        const uint64_t blockers = ray->squares & occupied;
+        if (blockers == 0) {
+            for (int i = 0; i < ray->length; ++i) sink.quiet(from, static_cast<uint8_t>(entry[i]), value[i]);
+            continue;
+        }
+        const int blocker = nearest(blockers, ray->ascending);
+        for (int i = 0; entry[i] != blocker; ++i) sink.quiet(from, static_cast<uint8_t>(entry[i]), value[i]);
+        const int8_t t = _squares[static_cast<size_t>(blocker)];
+        if (!sameColour(t, piece)) sink.capture(from, static_cast<uint8_t>(blocker), t, nullptr);
+    }
+}
+
+int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
+    updateEnPassant();
+    findCastlingCandidates(asWhite);
+    linesFromKings(asWhite);
+    refuseAttackedCastling(asWhite);
+
+    // A king is never pinned, its moves pass the check rule, and its captures
+    // end on enemy pieces, which no enemy move does: only its quiet moves are
+    // looked at for safety.
+    struct KingSink {
+        const FastBoard& board;
+        bool asWhite;
+        FastMove* out;
+        int count;
+
+        void quiet(uint8_t from, uint8_t to, int8_t value) {
+            if (!board.attackedByNonPawnWords(asWhite, to)) out[count++] = FastMove{from, to, value};
+        }
+        void capture(uint8_t from, uint8_t to, int8_t target, const int16_t*) {
+            const int8_t weight = std::abs(target) == 6 ? cgValueModifiers::AlphaBeta_Weight_Check
+                                                        : cgValueModifiers::AlphaBeta_Weight_Capture;
+            out[count++] = FastMove{from, to, weight};
+        }
+        void enPassant(uint8_t, uint8_t, uint8_t) {}
+    };
+    const int8_t ownKing = asWhite ? 6 : -6;
+    int count = 0;
+    for (uint64_t own = _colour[asWhite ? 1 : 0]; own != 0; own &= own - 1) {
+        const auto from = static_cast<uint8_t>(std::countr_zero(own));
+        const int8_t piece = _squares[from];
+        if (piece == ownKing) {
+            KingSink king{*this, asWhite, out, count};
+            walkSet(piece, from, king);
+            count = king.count;
+            continue;
+        }
+        KeptSink kept{out, count, allowedTargets(from)};
+        if (kept.allowed == 0) continue;
+        const int slot = MoveTables::slotFor(piece);
+        if (slot == 2 || slot == 4 || slot == 5) {
+            slide(piece, from, kept);
+        } else {
+            walkSet(piece, from, kept);
+        }
+        count = kept.count;
+    }
+    // Castling lands a king on an empty square or on its own rook.
+    const int castlingFrom = count;
+    const int listed = addCastling(asWhite, out, count);
+    for (int i = castlingFrom; i < listed; ++i) {
+        const FastMove& m = out[i];
+        const int8_t t = _squares[m.to];
+        const bool unsafe = std::abs(_squares[m.from]) == 6 && (t == 0 || (t > 0) == asWhite) &&
+                            attackedByNonPawnWords(asWhite, m.to);
+        if (!unsafe) out[count++] = m;
+    }
+    return finishList(out, count, ordered);
+}
+
+// --- Captures piece by piece
+
+bool FastBoard::beginCapturesWords(bool asWhite) {
+    uint64_t kings = pieces(asWhite ? 6 : -6);
+    for (int k = 0; k < kMaxKingsLookedFrom; ++k) kings &= kings - 1;
+    if (kings != 0) return false;
+    updateEnPassant();
+    _enPassantTarget = _enPassantSquare < _squares.size() && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
+    _captures.white = asWhite;
+    _captures.bits = _colour[asWhite ? 1 : 0];
+    return true;
+}
+
+int FastBoard::nextCapturesWords(FastMove* out) {
+    const bool asWhite = _captures.white;
+    const int8_t ownKing = asWhite ? 6 : -6;
+    const uint64_t victims = _colour[asWhite ? 0 : 1] & ~pieces(static_cast<int8_t>(-ownKing));
+    const uint64_t occupied = _colour[0] | _colour[1];
+    while (_captures.bits != 0) {
+        const auto from = static_cast<uint8_t>(std::countr_zero(_captures.bits));
+        _captures.bits &= _captures.bits - 1;
+        const int8_t piece = _squares[from];
+        const uint64_t reachable = _reachByCode[static_cast<size_t>((piece + 6) * 64 + from)];
+        const int kind = std::abs(piece);
+        uint64_t targets = reachable & victims;
+        if (kind == 1) targets |= reachable & _enPassantTarget;
+        if (targets == 0) continue;
+        if (kind == 3 || kind == 6 || kind == 1) {
+            linesFromKings(asWhite);
+            if (piece != ownKing) targets &= allowedTargets(from);
+            if (targets != 0) return addCapturesInSetOrder(piece, from, targets, out);
+            continue;
+        }
+        // A sliding piece captures each ray's first piece, ray by ray; a
+        // queen has at most eight rays.
+        uint8_t captured[8];
+        int found = 0;
+        const int slot = MoveTables::slotFor(piece);
+        const MoveTables::Ray* ray = _tables->rays(slot, from);
+        const MoveTables::Ray* end = ray + _tables->rayCount(slot, from);
+        for (; ray != end; ++ray) {
+            const uint64_t blockers = ray->squares & occupied;
+            if (blockers == 0) continue;
+            const int first = nearest(blockers, ray->ascending);
+            if ((victims >> first & 1) != 0) captured[found++] = static_cast<uint8_t>(first);
+        }
+        if (found == 0) continue;
+        linesFromKings(asWhite);
+        const uint64_t allowed = allowedTargets(from);
+        int count = 0;
+        for (int i = 0; i < found; ++i) {
+            if ((allowed >> captured[i] & 1) != 0) {
+                out[count++] = FastMove{from, captured[i], cgValueModifiers::AlphaBeta_Weight_Capture};
+            }
+        }
+        if (count != 0) return count;
+    }
+    return 0;
+}
+
+// A knight's, king's or pawn's captures onto `targets`, in the order of its move set.
+int FastBoard::addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const {
+    auto capture = [&](uint8_t to) {
+        if ((_enPassantTarget >> to & 1) != 0) {
+            return FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant,
+                            _enPassantCapturesOn};
+        }
+        return FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture};
+    };
+    if ((targets & (targets - 1)) == 0) {
+        out[0] = capture(static_cast<uint8_t>(std::countr_zero(targets)));
+        return 1;
+    }
+    const int slot = MoveTables::slotFor(piece);
+    const int16_t* entry = _tables->entries(slot, from);
+    const int length = _tables->length(slot, from);
+    int count = 0;
+    for (int i = slot <= 1 ? _tables->captureStart(slot, from) : 0; i < length && targets != 0; ++i) {
+        if (entry[i] < 0 || (targets >> entry[i] & 1) == 0) continue;
+        out[count++] = capture(static_cast<uint8_t>(entry[i]));
+        targets &= ~bit(entry[i]);
+    }
+    return count;
+}
+
+}  // namespace chess
