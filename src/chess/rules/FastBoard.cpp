@@ -968,14 +968,18 @@ FastBoard::CastlingState FastBoard::castlingState() const {
 int FastBoard::castlingScore() const { return castlingState().score(); }
 
 int FastBoard::castlingScoreAfter(const FastMove& m) const {
-    CastlingState state = castlingState();
     const size_t n = _squares.size();
-    if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return state.score();
-    if (m.kind == FastMove::Castling) state.castled[_whiteTurnToMove ? 1 : 0] = true;
-    // As move(): the counters follow the piece that ends on m.to.
+    if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return castlingScore();
+    // As move(): the counters follow the piece that ends on m.to. They no
+    // longer show once its side has moved its king or castled.
     const int8_t piece = arrivingPiece(m);
+    const int side = piece > 0 ? 1 : 0;
+    const bool counted = piece == 2 || piece == -2 || piece == 6 || piece == -6;
+    const bool rightsKept = _kingMoves[side] == 0 && !(side == 1 ? _whiteHasCastled : _blackHasCastled);
+    if (m.kind != FastMove::Castling && !(counted && rightsKept)) return castlingScore();
+    CastlingState state = castlingState();
+    if (m.kind == FastMove::Castling) state.castled[_whiteTurnToMove ? 1 : 0] = true;
     if (piece == 2 || piece == -2) {
-        const int side = piece > 0 ? 1 : 0;
         const auto& rooks = _rooksStart[side];
         if (!rooks.empty() && m.from == rooks[0]) {
             ++state.leftRookMoves[side];
@@ -988,7 +992,6 @@ int FastBoard::castlingScoreAfter(const FastMove& m) const {
     return state.score();
 }
 
-// The code move(m) leaves on m.to, from move()'s writes replayed on the few
 // The code move(m) leaves on m.to, as far as the counters tell pieces apart
 // (a promotion gives a queen, which counts as the pawn did). For castling,
 // move()'s writes are replayed on the few squares they touch: the king may

@@ -136,6 +136,7 @@ private:
     bool beginCapturesWords(bool asWhite);
     int nextCapturesWords(FastMove* out);
     void linesFromKings(bool asWhite);
+    void linesAlongRays(bool asWhite, uint8_t king, int slot, uint64_t sliders);
     bool attackedByNonPawnWords(bool asWhite, uint8_t square) const;
     bool attacksWords(bool side, uint8_t target) const;
     uint64_t allowedTargets(uint8_t from) const;
@@ -202,6 +203,7 @@ private:
         bool white = true;
         size_t word = 0;
         uint64_t bits = 0;  // own pieces of `word` not yet looked at
+        uint64_t victims = 0;  // word boards: the enemy's pieces but its kings
         uint8_t kings[kMaxKingsLookedFrom] = {};
         int kingCount = 0;
         bool lookedFromKings = false;

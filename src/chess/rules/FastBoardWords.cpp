@@ -96,46 +96,53 @@ void FastBoard::linesFromKings(bool asWhite) {
     _blockSquares = 0;
     _pinned = 0;
     const int8_t enemy = asWhite ? -1 : 1;
+    const uint64_t queens = pieces(static_cast<int8_t>(5 * enemy));
+    const uint64_t rookLike = pieces(static_cast<int8_t>(2 * enemy)) | queens;
+    const uint64_t bishopLike = pieces(static_cast<int8_t>(4 * enemy)) | queens;
+    const uint64_t knights = pieces(static_cast<int8_t>(3 * enemy));
+    const uint64_t kings = pieces(static_cast<int8_t>(6 * enemy));
+    const uint64_t pawns = pieces(enemy);
+    const int pawnSlot = asWhite ? 1 : 0;  // the own colour's captures: where an enemy pawn would capture from
+    for (uint64_t own = pieces(static_cast<int8_t>(-6 * enemy)); own != 0; own &= own - 1) {
+        const auto king = static_cast<uint8_t>(std::countr_zero(own));
+        const uint64_t* r = reach(king);
+        const uint64_t leapers = (r[3] & knights) | (r[6] & kings) | (r[pawnSlot] & pawns);
+        if (leapers != 0) {
+            for (uint64_t checker = leapers; checker != 0; checker &= checker - 1) ++_checks;
+            _blockSquares |= leapers;
+        }
+        if ((r[2] & rookLike) != 0) linesAlongRays(asWhite, king, 2, rookLike);
+        if ((r[4] & bishopLike) != 0) linesAlongRays(asWhite, king, 4, bishopLike);
+    }
+}
+
+// linesFromKings along one sliding kind's rays from the king.
+void FastBoard::linesAlongRays(bool asWhite, uint8_t king, int slot, uint64_t sliders) {
     const int8_t ownKing = asWhite ? 6 : -6;
     const uint64_t own = _colour[asWhite ? 1 : 0];
     const uint64_t occupied = _colour[0] | _colour[1];
-    const uint64_t queens = pieces(static_cast<int8_t>(5 * enemy));
-    for (uint64_t kings = pieces(ownKing); kings != 0; kings &= kings - 1) {
-        const auto king = static_cast<uint8_t>(std::countr_zero(kings));
-        const uint64_t* r = reach(king);
-        // The own colour's pawn captures from the king: where an enemy pawn would capture from.
-        const uint64_t leapers = (r[3] & pieces(static_cast<int8_t>(3 * enemy))) |
-                                 (r[6] & pieces(static_cast<int8_t>(6 * enemy))) |
-                                 (r[asWhite ? 1 : 0] & pieces(enemy));
-        for (uint64_t checker = leapers; checker != 0; checker &= checker - 1) ++_checks;
-        _blockSquares |= leapers;
-        for (int slot : {2, 4}) {
-            const uint64_t sliders = pieces(static_cast<int8_t>(slot * enemy)) | queens;
-            if ((r[slot] & sliders) == 0) continue;
-            const MoveTables::Ray* ray = _tables->rays(slot, king);
-            const MoveTables::Ray* end = ray + _tables->rayCount(slot, king);
-            for (; ray != end; ++ray) {
-                if ((ray->squares & sliders) == 0) continue;
-                const bool ascending = ray->ascending;
-                const uint64_t onRay = ray->squares & occupied;
-                const int first = nearest(onRay, ascending);
-                if ((sliders >> first & 1) != 0) {
-                    ++_checks;
-                    _blockSquares |= ray->squares & upTo(first, ascending);
-                }
-                const uint64_t ownOnRay = ray->squares & own;
-                if (ownOnRay == 0) continue;
-                const int pinned = nearest(ownOnRay, ascending);
-                if (_squares[static_cast<size_t>(pinned)] == ownKing) continue;
-                const uint64_t behind = onRay & past(pinned, ascending);
-                if (behind == 0) continue;
-                const int pinner = nearest(behind, ascending);
-                if ((sliders >> pinner & 1) == 0) continue;
-                const uint64_t mayGo = ray->squares & upTo(pinner, ascending);
-                _pinnedMayGo[pinned] = (_pinned >> pinned & 1) != 0 ? _pinnedMayGo[pinned] & mayGo : mayGo;
-                _pinned |= bit(pinned);
-            }
+    const MoveTables::Ray* ray = _tables->rays(slot, king);
+    const MoveTables::Ray* end = ray + _tables->rayCount(slot, king);
+    for (; ray != end; ++ray) {
+        if ((ray->squares & sliders) == 0) continue;
+        const bool ascending = ray->ascending;
+        const uint64_t onRay = ray->squares & occupied;
+        const int first = nearest(onRay, ascending);
+        if ((sliders >> first & 1) != 0) {
+            ++_checks;
+            _blockSquares |= ray->squares & upTo(first, ascending);
         }
+        const uint64_t ownOnRay = ray->squares & own;
+        if (ownOnRay == 0) continue;
+        const int pinned = nearest(ownOnRay, ascending);
+        if (_squares[static_cast<size_t>(pinned)] == ownKing) continue;
+        const uint64_t behind = onRay & past(pinned, ascending);
+        if (behind == 0) continue;
+        const int pinner = nearest(behind, ascending);
+        if ((sliders >> pinner & 1) == 0) continue;
+        const uint64_t mayGo = ray->squares & upTo(pinner, ascending);
+        _pinnedMayGo[pinned] = (_pinned >> pinned & 1) != 0 ? _pinnedMayGo[pinned] & mayGo : mayGo;
+        _pinned |= bit(pinned);
     }
 }
 
@@ -243,23 +250,25 @@ bool FastBoard::beginCapturesWords(bool asWhite) {
     _enPassantTarget = _enPassantSquare < _squares.size() && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
     _captures.white = asWhite;
     _captures.bits = _colour[asWhite ? 1 : 0];
+    _captures.victims = _colour[asWhite ? 0 : 1] & ~pieces(asWhite ? -6 : 6);
     return true;
 }
 
 int FastBoard::nextCapturesWords(FastMove* out) {
     const bool asWhite = _captures.white;
     const int8_t ownKing = asWhite ? 6 : -6;
-    const uint64_t victims = _colour[asWhite ? 0 : 1] & ~pieces(static_cast<int8_t>(-ownKing));
-    const uint64_t occupied = _colour[0] | _colour[1];
-    while (_captures.bits != 0) {
-        const auto from = static_cast<uint8_t>(std::countr_zero(_captures.bits));
-        _captures.bits &= _captures.bits - 1;
+    const uint64_t victims = _captures.victims;
+    const uint64_t pawnVictims = victims | _enPassantTarget;
+    const uint64_t* reachByCode = _reachByCode.data();
+    uint64_t bits = _captures.bits;
+    while (bits != 0) {
+        const auto from = static_cast<uint8_t>(std::countr_zero(bits));
+        bits &= bits - 1;
         const int8_t piece = _squares[from];
-        const uint64_t reachable = _reachByCode[static_cast<size_t>((piece + 6) * 64 + from)];
         const int kind = std::abs(piece);
-        uint64_t targets = reachable & victims;
-        if (kind == 1) targets |= reachable & _enPassantTarget;
+        uint64_t targets = reachByCode[(piece + 6) * 64 + from] & (kind == 1 ? pawnVictims : victims);
         if (targets == 0) continue;
+        _captures.bits = bits;
         if (kind == 3 || kind == 6 || kind == 1) {
             linesFromKings(asWhite);
             if (piece != ownKing) targets &= allowedTargets(from);
@@ -270,9 +279,9 @@ int FastBoard::nextCapturesWords(FastMove* out) {
         // queen has at most eight rays.
         uint8_t captured[8];
         int found = 0;
-        const int slot = MoveTables::slotFor(piece);
-        const MoveTables::Ray* ray = _tables->rays(slot, from);
-        const MoveTables::Ray* end = ray + _tables->rayCount(slot, from);
+        const uint64_t occupied = _colour[0] | _colour[1];
+        const MoveTables::Ray* ray = _tables->rays(kind, from);
+        const MoveTables::Ray* end = ray + _tables->rayCount(kind, from);
         for (; ray != end; ++ray) {
             const uint64_t blockers = ray->squares & occupied;
             if (blockers == 0) continue;
@@ -290,6 +299,7 @@ int FastBoard::nextCapturesWords(FastMove* out) {
         }
         if (count != 0) return count;
     }
+    _captures.bits = 0;
     return 0;
 }
 
