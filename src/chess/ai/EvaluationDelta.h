@@ -27,6 +27,18 @@ public:
     // it before the move is played.
     int scoreAfter(const FastMove& move, int scoreBefore) const;
 
+    // scoreAfter for the steps of the piece on `from` onto empty squares:
+    // base + arrival[to]. Castling changes are not in it either.
+    struct Steps {
+        int base;
+        const int* arrival;
+    };
+    Steps stepsFrom(uint8_t from, int scoreBefore) const {
+        const int8_t mover = _squares[from];
+        return Steps{scoreBefore - pieceScore(mover, from),
+                     _arrivalScores.data() + static_cast<size_t>((mover + 6) * _squareCount)};
+    }
+
     // Keeps the bishop and rook counts of the pair terms; capturedType is the board's.
     void played(const FastMove& move) { countCapture(move.capturedType, -1); }
     void takenBack(const FastMove& move) { countCapture(move.capturedType, 1); }

@@ -101,19 +101,22 @@ int SearchWorker::frontier(int alpha, int beta, bool maximizing, int score) {
     }
     if (cancelled()) return value;
     const int count = otherMoves(maximizing, list, capturesFirst);
-    // A piece's moves come together, and all moves of one piece change the
-    // castling part alike: it is worked out once per piece.
-    uint8_t castlingFrom = _board.illegalCellIndex();
-    int castlingChange = 0;
+    // A piece's moves come together: what its steps onto empty squares share,
+    // the castling change included, is worked out once per piece.
+    const int8_t* squares = _board.squares();
+    uint8_t stepsFrom = _board.illegalCellIndex();
+    EvaluationDelta::Steps steps{};
+    int stepsCastling = 0;
     auto leafScore = [&](const FastMove& m) {
-        const int v = _delta.scoreAfter(m, score);
-        if (!_delta.touchesCastling(m)) return v;
-        if (m.kind == FastMove::Castling) return v + _board.castlingScoreAfter(m) - _board.castlingScore();
-        if (m.from != castlingFrom) {
-            castlingFrom = m.from;
-            castlingChange = _board.castlingScoreAfter(m) - _board.castlingScore();
+        if (m.kind != FastMove::Simple || m.from == _board.illegalCellIndex() || squares[m.to] != 0) {
+            return scoreAfter(m, score);
         }
-        return v + castlingChange;
+        if (m.from != stepsFrom) {
+            stepsFrom = m.from;
+            steps = _delta.stepsFrom(m.from, score);
+            stepsCastling = _delta.touchesCastling(m) ? _board.castlingScoreAfter(m) - _board.castlingScore() : 0;
+        }
+        return steps.base + steps.arrival[m.to] + stepsCastling;
     };
     int all = value;
     int first = -1;  // the move the weight order reaches first among those that cut
