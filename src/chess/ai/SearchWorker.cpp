@@ -45,7 +45,7 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
     if (known == Known::Nothing) score = _board.Evaluate();
     int value = score;
     if (depth == 1) {
-        value = frontier(alpha, beta, maximizing, score);
+        value = maximizing ? frontier<true>(alpha, beta, score) : frontier<false>(alpha, beta, score);
     } else if (depth > 0) {
         value = maximizing ? INT_MIN : INT_MAX;
         // Whether the node is cut off after this child.
@@ -82,7 +82,9 @@ int SearchWorker::search(FastMove& node, int depth, int alpha, int beta, bool ma
 // piece by piece in list order; the other moves are listed only when the
 // captures leave the node open, and are then taken in weight order only as
 // far as the first one that cuts, which is found without sorting them.
-int SearchWorker::frontier(int alpha, int beta, bool maximizing, int score) {
+template <bool Maximizing>
+int SearchWorker::frontier(int alpha, int beta, int score) {
+    constexpr bool maximizing = Maximizing;
     int value = maximizing ? INT_MIN : INT_MAX;
     // Cut off once a child scores beyond the far bound; the near one only
     // moves toward it and never decides a cut.

@@ -41,7 +41,9 @@ private:
     // Whether the caller worked out the score after `node` before playing it.
     enum class Known { Nothing, All };
     int search(FastMove& node, int depth, int alpha, int beta, bool maximizing, int score, Known known);
-    int frontier(int alpha, int beta, bool maximizing, int score);
+    // `Maximizing` as a template argument keeps the side's tests out of the leaf loops.
+    template <bool Maximizing>
+    int frontier(int alpha, int beta, int score);
     int scoreAfter(const FastMove& move, int score);
     int otherMoves(bool maximizing, FastMove* list, bool capturesFirst);
     bool cancelled() const { return _cancel && _cancel->load(std::memory_order_relaxed); }
