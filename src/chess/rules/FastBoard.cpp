@@ -32,6 +32,37 @@ void sortByWeight(FastMove* moves, int count) {
 
 }  // namespace
 
+// The counters and flags castlingScore reads, index 0 black, 1 white.
+struct FastBoard::CastlingState {
+    int kingMoves[2];
+    int leftRookMoves[2];
+    int rightRookMoves[2];
+    bool castled[2];
+
+    int score() const {
+        int score = 0;
+        for (int side = 0; side < 2; ++side) {
+            const int sign = side == 1 ? 1 : -1;
+            if (kingMoves[side] == 0 && leftRookMoves[side] == 0 && !castled[side]) {
+                score += sign * cgValueModifiers::Value_CastlingLongRights;
+            }
+            if (kingMoves[side] == 0 && rightRookMoves[side] == 0 && !castled[side]) {
+                score += sign * cgValueModifiers::Value_CastlingShortRights;
+            }
+            if (castled[side]) score += sign * cgValueModifiers::Value_Castle;
+        }
+        return score;
+    }
+};
+
+FastBoard::CastlingState FastBoard::castlingState() const {
+    return CastlingState{{_kingMoves[0], _kingMoves[1]},
+                         {_leftRookMoves[0], _leftRookMoves[1]},
+                         {_rightRookMoves[0], _rightRookMoves[1]},
+                         {_blackHasCastled, _whiteHasCastled}};
+}
+
+
 FastBoard::FastBoard(const cgBoard& board)
     : _tables(board.moveTables()),
       _squares(board.squares),
@@ -71,6 +102,7 @@ FastBoard::FastBoard(const cgBoard& board)
         refreshOccupied(static_cast<uint8_t>(i));
         if (_words) drop(static_cast<uint8_t>(i));
     }
+    _castlingScore = castlingState().score();
     if (_words) {
         _reachByCode.resize(13 * 64);
         for (int code = -6; code <= 6; ++code) {
@@ -799,9 +831,12 @@ void FastBoard::move(FastMove& m) {
     }
     const int8_t piece = sq[m.to];
     if (movesKings(m, piece)) ++_kingsVersion;
-    addRookCounter(piece, m.from, 1);
-    if (piece == 6) ++_kingMoves[1];
-    if (piece == -6) ++_kingMoves[0];
+    if (countsForCastling(m, piece)) {
+        addRookCounter(piece, m.from, 1);
+        if (piece == 6) ++_kingMoves[1];
+        if (piece == -6) ++_kingMoves[0];
+        _castlingScore = castlingState().score();
+    }
     if (_words) {
         dropMove(m);
     } else {
@@ -839,14 +874,17 @@ void FastBoard::revert() {
     if (m.queened) sq[m.from] = m.from > _halfwaySquare ? -1 : 1;
     const int8_t piece = sq[m.from];
     if (movesKings(m, piece)) ++_kingsVersion;
-    addRookCounter(piece, m.from, -1);
+    if (countsForCastling(m, piece)) {
+        addRookCounter(piece, m.from, -1);
+        if (piece == 6) --_kingMoves[1];
+        if (piece == -6) --_kingMoves[0];
+        _castlingScore = castlingState().score();
+    }
     if (_words) {
         dropMove(m);
     } else {
         refreshOccupied(m);
     }
-    if (piece == 6) --_kingMoves[1];
-    if (piece == -6) --_kingMoves[0];
     _whiteTurnToMove = !_whiteTurnToMove;
 }
 
@@ -934,38 +972,6 @@ int FastBoard::Evaluate() const {
     if (rooks[0] >= 2) score -= cgValueModifiers::Value_RookPairBonus;
     return score + castlingScore();
 }
-
-// The counters and flags castlingScore reads, index 0 black, 1 white.
-struct FastBoard::CastlingState {
-    int kingMoves[2];
-    int leftRookMoves[2];
-    int rightRookMoves[2];
-    bool castled[2];
-
-    int score() const {
-        int score = 0;
-        for (int side = 0; side < 2; ++side) {
-            const int sign = side == 1 ? 1 : -1;
-            if (kingMoves[side] == 0 && leftRookMoves[side] == 0 && !castled[side]) {
-                score += sign * cgValueModifiers::Value_CastlingLongRights;
-            }
-            if (kingMoves[side] == 0 && rightRookMoves[side] == 0 && !castled[side]) {
-                score += sign * cgValueModifiers::Value_CastlingShortRights;
-            }
-            if (castled[side]) score += sign * cgValueModifiers::Value_Castle;
-        }
-        return score;
-    }
-};
-
-FastBoard::CastlingState FastBoard::castlingState() const {
-    return CastlingState{{_kingMoves[0], _kingMoves[1]},
-                         {_leftRookMoves[0], _leftRookMoves[1]},
-                         {_rightRookMoves[0], _rightRookMoves[1]},
-                         {_blackHasCastled, _whiteHasCastled}};
-}
-
-int FastBoard::castlingScore() const { return castlingState().score(); }
 
 int FastBoard::castlingScoreAfter(const FastMove& m) const {
     const size_t n = _squares.size();

@@ -78,7 +78,7 @@ public:
     int Evaluate() const;  // as cgBoard::Evaluate
     // The part of Evaluate that the castling counters and flags give: rights
     // still held and the castled bonus, White positive.
-    int castlingScore() const;
+    int castlingScore() const { return _castlingScore; }
     // castlingScore() as it would be after move(m), without playing it.
     int castlingScoreAfter(const FastMove& m) const;
 
@@ -125,6 +125,10 @@ private:
     int8_t rookOf(bool white) const { return white ? 2 : -2; }
     struct KingSquares;
     void findKings(bool asWhite, KingSquares& kings) const;
+    // Only castling and king and rook moves change the counters and flags castlingScore reads.
+    static bool countsForCastling(const FastMove& m, int8_t mover) {
+        return mover == 2 || mover == -2 || mover == 6 || mover == -6 || m.kind == FastMove::Castling;
+    }
     static bool movesKings(const FastMove& m, int8_t mover) {
         return mover == 6 || mover == -6 || m.capturedType == 6 || m.capturedType == -6 || m.kind == FastMove::Castling;
     }
@@ -142,6 +146,8 @@ private:
     uint64_t allowedTargets(uint8_t from) const;
     template <class Sink>
     void slide(int8_t piece, uint8_t from, Sink& sink) const;
+    template <class Sink>
+    void pawnSteps(int8_t piece, uint8_t from, Sink& sink) const;
     int addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const;
     void lift(uint8_t square);
     void drop(uint8_t square);
@@ -180,6 +186,7 @@ private:
     int _leftRookMoves[2];
     int _rightRookMoves[2];
     int _kingMoves[2];
+    int _castlingScore = 0;  // castlingScore() of the counters and flags as they are
     std::vector<uint8_t> _rooksStart[2];
     uint8_t _kingStart[2];
     std::vector<uint8_t> _leftCross[2];

@@ -12,9 +12,10 @@ namespace chess {
 template <class Sink>
 void FastBoard::walkSet(int8_t piece, uint8_t from, Sink& sink) const {
     const int slot = MoveTables::slotFor(piece);
-    const int16_t* entry = _tables->entries(slot, from);
-    const int8_t* value = _tables->values(slot, from);
-    const int length = _tables->length(slot, from);
+    const MoveTables::View& set = _tables->view(slot, from);
+    const int16_t* entry = set.entries;
+    const int8_t* value = set.values;
+    const int length = set.length;
     const int8_t* sq = _squares.data();
 
     if (slot == 3 || slot == 6) {

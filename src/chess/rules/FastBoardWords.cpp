@@ -3,6 +3,7 @@
 // along a ray ends at the ray's first piece (its lowest or highest square),
 // and checks, pins and attacks are worked out a word at a time. Lists, orders
 // and counters are those of the set-by-set walk in FastBoard.cpp.
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 
@@ -65,8 +66,9 @@ bool FastBoard::attackedByNonPawnWords(bool asWhite, uint8_t square) const {
     for (int slot : {2, 4}) {
         const uint64_t sliders = pieces(static_cast<int8_t>(slot * enemy)) | queens;
         if ((r[slot] & sliders) == 0) continue;
-        const MoveTables::Ray* ray = _tables->rays(slot, square);
-        const MoveTables::Ray* end = ray + _tables->rayCount(slot, square);
+        const MoveTables::View& set = _tables->view(slot, square);
+        const MoveTables::Ray* ray = set.rays;
+        const MoveTables::Ray* end = ray + set.rayCount;
         for (; ray != end; ++ray) {
             if ((ray->squares & sliders) == 0) continue;
             if ((sliders >> nearest(ray->squares & occupied, ray->ascending) & 1) != 0) return true;
@@ -121,8 +123,9 @@ void FastBoard::linesAlongRays(bool asWhite, uint8_t king, int slot, uint64_t sl
     const int8_t ownKing = asWhite ? 6 : -6;
     const uint64_t own = _colour[asWhite ? 1 : 0];
     const uint64_t occupied = _colour[0] | _colour[1];
-    const MoveTables::Ray* ray = _tables->rays(slot, king);
-    const MoveTables::Ray* end = ray + _tables->rayCount(slot, king);
+    const MoveTables::View& set = _tables->view(slot, king);
+    const MoveTables::Ray* ray = set.rays;
+    const MoveTables::Ray* end = ray + set.rayCount;
     for (; ray != end; ++ray) {
         if ((ray->squares & sliders) == 0) continue;
         const bool ascending = ray->ascending;
@@ -160,11 +163,11 @@ uint64_t FastBoard::allowedTargets(uint8_t from) const {
 // piece, which is captured when it is an enemy.
 template <class Sink>
 void FastBoard::slide(int8_t piece, uint8_t from, Sink& sink) const {
-    const int slot = MoveTables::slotFor(piece);
-    const int16_t* entries = _tables->entries(slot, from);
-    const int8_t* values = _tables->values(slot, from);
-    const MoveTables::Ray* ray = _tables->rays(slot, from);
-    const MoveTables::Ray* end = ray + _tables->rayCount(slot, from);
+    const MoveTables::View& set = _tables->view(MoveTables::slotFor(piece), from);
+    const int16_t* entries = set.entries;
+    const int8_t* values = set.values;
+    const MoveTables::Ray* ray = set.rays;
+    const MoveTables::Ray* end = ray + set.rayCount;
     const uint64_t occupied = _colour[0] | _colour[1];
     for (; ray != end; ++ray) {
         const int16_t* entry = entries + ray->start;
@@ -181,8 +184,40 @@ void FastBoard::slide(int8_t piece, uint8_t from, Sink& sink) const {
     }
 }
 
+// walkSet for a pawn: forward steps up to the first piece, then the capture
+// targets, looked at only when one of them holds an enemy piece or is the
+// empty en passant square.
+template <class Sink>
+void FastBoard::pawnSteps(int8_t piece, uint8_t from, Sink& sink) const {
+    const MoveTables::View& set = _tables->view(MoveTables::slotFor(piece), from);
+    const uint64_t occupied = _colour[0] | _colour[1];
+    const int forward = std::min<int>(set.captureStart - 1, set.length);
+    bool open = true;
+    for (int i = 0; i < forward; ++i) {
+        const int m = set.entries[i];
+        if (m == -1) {
+            open = true;
+        } else if (open && (occupied >> m & 1) == 0) {
+            sink.quiet(from, static_cast<uint8_t>(m), set.values[i]);
+        } else {
+            open = false;
+        }
+    }
+    const uint64_t enemies = _colour[piece > 0 ? 0 : 1];
+    if ((_reachByCode[static_cast<size_t>((piece + 6) * 64 + from)] & (enemies | _enPassantTarget)) == 0) return;
+    for (int i = set.captureStart; i < set.length; ++i) {
+        const auto to = static_cast<uint8_t>(set.entries[i]);
+        if ((enemies >> to & 1) != 0) {
+            sink.capture(from, to, _squares[to], nullptr);
+        } else if ((_enPassantTarget >> to & 1) != 0) {
+            sink.enPassant(from, to, _enPassantCapturesOn);
+        }
+    }
+}
+
 int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
     updateEnPassant();
+    _enPassantTarget = _enPassantSquare < _squares.size() && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
     findCastlingCandidates(asWhite);
     linesFromKings(asWhite);
     refuseAttackedCastling(asWhite);
@@ -222,8 +257,10 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
         const int slot = MoveTables::slotFor(piece);
         if (slot == 2 || slot == 4 || slot == 5) {
             slide(piece, from, kept);
-        } else {
+        } else if (slot == 3) {
             walkSet(piece, from, kept);
+        } else {
+            pawnSteps(piece, from, kept);
         }
         count = kept.count;
     }
@@ -280,8 +317,9 @@ int FastBoard::nextCapturesWords(FastMove* out) {
         uint8_t captured[8];
         int found = 0;
         const uint64_t occupied = _colour[0] | _colour[1];
-        const MoveTables::Ray* ray = _tables->rays(kind, from);
-        const MoveTables::Ray* end = ray + _tables->rayCount(kind, from);
+        const MoveTables::View& set = _tables->view(kind, from);
+        const MoveTables::Ray* ray = set.rays;
+        const MoveTables::Ray* end = ray + set.rayCount;
         for (; ray != end; ++ray) {
             const uint64_t blockers = ray->squares & occupied;
             if (blockers == 0) continue;
@@ -317,10 +355,10 @@ int FastBoard::addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t target
         return 1;
     }
     const int slot = MoveTables::slotFor(piece);
-    const int16_t* entry = _tables->entries(slot, from);
-    const int length = _tables->length(slot, from);
+    const MoveTables::View& set = _tables->view(slot, from);
+    const int16_t* entry = set.entries;
     int count = 0;
-    for (int i = slot <= 1 ? _tables->captureStart(slot, from) : 0; i < length && targets != 0; ++i) {
+    for (int i = slot <= 1 ? set.captureStart : 0; i < set.length && targets != 0; ++i) {
         if (entry[i] < 0 || (targets >> entry[i] & 1) == 0) continue;
         out[count++] = capture(static_cast<uint8_t>(entry[i]));
         targets &= ~bit(entry[i]);

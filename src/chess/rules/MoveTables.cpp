@@ -42,6 +42,11 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
     _entries.push_back(-1);
     _values.push_back(0);
     _listCapacity += 3;  // two castling moves, or the placeholder
+    _views.reserve(_offset.size());
+    for (size_t i = 0; i < _offset.size(); ++i) {
+        _views.push_back(View{_entries.data() + _offset[i], _values.data() + _offset[i], _rays.data() + _rayOffset[i],
+                              _length[i], _captureStart[i], _rayCount[i]});
+    }
 }
 
 void MoveTables::addRays(int slot, int square, const std::vector<int16_t>& moves) {

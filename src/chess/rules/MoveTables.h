@@ -18,6 +18,9 @@ public:
     static int slotFor(int8_t piece) { return piece == -1 ? 0 : (piece < 0 ? -piece : piece); }
 
     MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareCount);
+    // Views point into the tables.
+    MoveTables(const MoveTables&) = delete;
+    MoveTables& operator=(const MoveTables&) = delete;
 
     int squareCount() const { return _squareCount; }
     // The set's entries (targets, -1 ray end, -2 pawn capture section) and their gains.
@@ -48,6 +51,16 @@ public:
     bool raysAsWords() const { return _raysAsWords; }
     const Ray* rays(int slot, int square) const { return _rays.data() + _rayOffset[index(slot, square)]; }
     int rayCount(int slot, int square) const { return _rayCount[index(slot, square)]; }
+    // All of one set at once, for the walks that read several of its parts.
+    struct View {
+        const int16_t* entries;
+        const int8_t* values;
+        const Ray* rays;
+        uint16_t length;
+        uint16_t captureStart;
+        uint8_t rayCount;
+    };
+    const View& view(int slot, int square) const { return _views[static_cast<size_t>(index(slot, square))]; }
     // The highest gain of any entry.
     int8_t heaviestValue() const { return _heaviestValue; }
 
@@ -69,6 +82,7 @@ private:
     std::vector<Ray> _rays;
     std::vector<uint32_t> _rayOffset;
     std::vector<uint8_t> _rayCount;
+    std::vector<View> _views;
 };
 
 }  // namespace chess
