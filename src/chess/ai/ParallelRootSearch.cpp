@@ -79,7 +79,9 @@ void ParallelRootSearch::work(int self) {
 
 // Work without waste comes first, earlier roots (the deeper ones) first: a
 // root move not yet started, or a reply whose list-order window is known.
-// Failing that, the first reply not yet started, ahead of its elders.
+// Failing that, the first reply not yet started, ahead of its elders. A
+// root's first waiting reply is the only candidate: waiting replies up to
+// the verified one have list-order windows, the ones after it do not.
 bool ParallelRootSearch::takeTask(int self, Task& task) {
     if (!_jobs) return false;
     while (_firstOpenRoot < _roots.size() && _roots[_firstOpenRoot].state == State::Done) ++_firstOpenRoot;
@@ -92,31 +94,26 @@ bool ParallelRootSearch::takeTask(int self, Task& task) {
                 return true;
             }
             if (root.state != State::Running || root.replies.empty()) continue;
-            for (size_t i = 0; i < root.results.size(); ++i) {
-                Reply& reply = root.results[i];
-                if (reply.state != State::Waiting) continue;
-                const bool frontier = i == root.verified;
-                if (pass == 0 && !reply.exact && !frontier) {
-                    if (i > root.verified) break;
-                    continue;
-                }
-                task = Task{static_cast<int>(r), static_cast<int>(i)};
-                if (reply.exact) {
-                    task.alpha = reply.alpha;
-                    task.beta = reply.beta;
-                } else if (frontier) {
-                    task.alpha = root.alpha;
-                    task.beta = root.beta;
-                    reply.exact = true;
-                } else {
-                    windowFromElders(task, task.alpha, task.beta);
-                }
-                reply.state = State::Running;
-                reply.alpha = task.alpha;
-                reply.beta = task.beta;
-                reply.runner = self;
-                return true;
+            size_t& i = root.firstWaiting;
+            while (i < root.results.size() && root.results[i].state != State::Waiting) ++i;
+            if (i == root.results.size() || (pass == 0 && i > root.verified)) continue;
+            Reply& reply = root.results[i];
+            task = Task{static_cast<int>(r), static_cast<int>(i)};
+            if (reply.exact) {
+                task.alpha = reply.alpha;
+                task.beta = reply.beta;
+            } else if (i == root.verified) {
+                task.alpha = root.alpha;
+                task.beta = root.beta;
+                reply.exact = true;
+            } else {
+                windowFromElders(task, task.alpha, task.beta);
             }
+            reply.state = State::Running;
+            reply.alpha = task.alpha;
+            reply.beta = task.beta;
+            reply.runner = self;
+            return true;
         }
     }
     return false;
@@ -192,6 +189,7 @@ void ParallelRootSearch::apply(int self, const Task& task, Outcome& outcome) {
     reply.runner = -1;
     if (_cancel[static_cast<size_t>(self)]->load()) {
         reply.state = State::Waiting;
+        root.firstWaiting = std::min(root.firstWaiting, static_cast<size_t>(task.reply));
         _workChanged.notify_one();
         return;
     }
@@ -226,7 +224,6 @@ void ParallelRootSearch::cancelStale(int rootIndex, int replyIndex) {
 void ParallelRootSearch::verify(int rootIndex) {
     const bool maximizing = (*_jobs)[static_cast<size_t>(rootIndex)].maximizing;
     Root& root = _roots[static_cast<size_t>(rootIndex)];
-    bool requeued = false;
     for (; root.verified < root.results.size(); ++root.verified) {
         Reply& r = root.results[root.verified];
         if (!r.hasValue) break;
@@ -238,7 +235,8 @@ void ParallelRootSearch::verify(int rootIndex) {
                 r.state = State::Waiting;
                 r.alpha = root.alpha;
                 r.beta = root.beta;
-                requeued = true;
+                root.firstWaiting = std::min(root.firstWaiting, root.verified);
+                _workChanged.notify_one();
             }
         }
         if (maximizing) {
@@ -247,7 +245,6 @@ void ParallelRootSearch::verify(int rootIndex) {
             root.beta = std::min(root.beta, r.val);
         }
     }
-    if (requeued || root.verified < root.results.size()) _workChanged.notify_all();
 }
 
 void ParallelRootSearch::finish(int rootIndex) {

@@ -70,6 +70,7 @@ private:
         int alpha = INT32_MIN;  // the list-order window of the reply at `verified`
         int beta = INT32_MAX;
         size_t settled = 0;  // replies done with their list-order window
+        size_t firstWaiting = 0;  // no reply before it is waiting
     };
     struct Task {
         int root = -1;
