@@ -120,7 +120,6 @@ void FastBoard::linesFromKings(bool asWhite) {
 
 // linesFromKings along one sliding kind's rays from the king.
 void FastBoard::linesAlongRays(bool asWhite, uint8_t king, int slot, uint64_t sliders) {
-    const int8_t ownKing = asWhite ? 6 : -6;
     const uint64_t own = _colour[asWhite ? 1 : 0];
     const uint64_t occupied = _colour[0] | _colour[1];
     const MoveTables::View& set = _tables->view(slot, king);
@@ -137,8 +136,8 @@ void FastBoard::linesAlongRays(bool asWhite, uint8_t king, int slot, uint64_t sl
         }
         const uint64_t ownOnRay = ray->squares & own;
         if (ownOnRay == 0) continue;
+        // A king found here is marked too, but kings never ask allowedTargets.
         const int pinned = nearest(ownOnRay, ascending);
-        if (_squares[static_cast<size_t>(pinned)] == ownKing) continue;
         const uint64_t behind = onRay & past(pinned, ascending);
         if (behind == 0) continue;
         const int pinner = nearest(behind, ascending);

@@ -12,6 +12,7 @@
 #include "chess/rules/cgCustomBoardSettings.h"
 #include "chess/rules/cgEnPassantMove.h"
 #include "chess/rules/cgValueModifiers.h"
+#include "TestBoards.h"
 
 namespace chess {
 namespace {
@@ -31,6 +32,24 @@ std::string describe(const cgMoveList& list) {
 std::string describe(const std::vector<FastMove>& list, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += describe(list[static_cast<size_t>(i)]) + " ";
+    return text;
+}
+
+// beginCaptures and nextCaptures as the search takes them: each piece's
+// captures played and taken back before the next piece's are asked for (on a
+// copy, so that the counts of the board compared stay as they are).
+std::string capturesPieceByPiece(FastBoard fast, bool side) {
+    std::vector<FastMove> piece(static_cast<size_t>(fast.listCapacity()));
+    std::string text;
+    if (!fast.beginCaptures(side)) return "none";
+    for (int n; (n = fast.nextCaptures(piece.data())) > 0;) {
+        text += describe(piece, n);
+        for (int i = 0; i < n; ++i) {
+            FastMove m = piece[static_cast<size_t>(i)];
+            fast.move(m);
+            fast.revert();
+        }
+    }
     return text;
 }
 
@@ -60,7 +79,15 @@ void compareOverRandomGames(const cgBoard& start, unsigned seed, int games, int 
                         if (m->positionalVal == cgValueModifiers::AlphaBeta_Weight_Capture) leading.push_back(m);
                     }
                     ASSERT_EQ(describe(leading), describe(buffer, captures));
+                    ASSERT_EQ(describe(leading), capturesPieceByPiece(fast, side));
                 }
+                // The unsorted list, asked for right after the other side's
+                // captures, orders into the same list.
+                fast.findLegalCaptures(!side, buffer.data());
+                const int unsorted = fast.findLegalMovesUnsorted(side, buffer.data());
+                std::stable_sort(buffer.begin(), buffer.begin() + unsorted,
+                                 [](const FastMove& a, const FastMove& b) { return a.positionalVal > b.positionalVal; });
+                ASSERT_EQ(describe(legal), describe(buffer, unsorted));
             }
             const bool white = board.whiteTurnToMove();
             const cgMoveList strict = board.findStrictLegalMoves(white);
@@ -120,6 +147,44 @@ TEST(FastBoardTest, SameListsAndStatesWithManyKings) {
     ASSERT_TRUE(board.loadFEN("r1b1k2r/pp3ppp/2n5/q7/8/2N5/PP3PPP/R3K2R w - - 0 1", error)) << error;
     for (int square : {33, 37, 42 - 16, 20}) board.squares[static_cast<size_t>(square)] = 6;
     compareOverRandomGames(board, 5, 16, 80);
+}
+
+// Positions where the check, pin, en passant and castling rules meet, some
+// with a king taken off or added, checked before and along random play.
+TEST(FastBoardTest, SameListsAndStatesWhereChecksPinsEnPassantAndCastlingMeet) {
+    struct Case {
+        const char* name;
+        const char* fen;
+        std::vector<std::pair<const char*, int8_t>> edits;
+    };
+    const Case cases[] = {
+        {"knight pinned on a file with the pinner's pawn between it and the king", "4r1k1/8/8/8/8/4N3/4p3/4K3 w - - 0 1", {}},
+        {"pinned rook slides along the pin and takes the pinner", "4k3/4r3/8/8/8/8/4R3/4K3 w - - 0 1", {}},
+        {"pinned bishop on a diagonal", "4k3/8/8/b7/8/8/3B4/4K3 w - - 0 1", {}},
+        {"queen pinned to two kings, on a diagonal and a file", "3rk3/8/8/8/1b6/8/3Q4/3K4 w - - 0 1", {{"e1", 6}}},
+        {"double check by a knight and a rook", "4k3/8/8/8/8/3n4/8/r3K3 w - - 0 1", {}},
+        {"single check by a rook, blocked or taken", "4k3/8/8/8/8/5B2/2N5/r3K3 w - - 0 1", {}},
+        {"en passant does not answer the double step's check", "8/8/8/4k3/3Pp3/8/8/4K3 b - d3 0 1", {}},
+        {"en passant beside the king on an open rank", "8/8/8/8/k2Pp2R/8/8/4K3 b - d3 0 1", {}},
+        {"short castling across a bishop's square", "r3k2r/8/8/8/8/8/6b1/R3K2R w KQkq - 0 1", {}},
+        {"long castling across a knight's squares", "r3k2r/8/8/8/8/2n5/8/R3K2R w KQkq - 0 1", {}},
+        {"long castling across a pawn's step onto b1", "r3k2r/8/8/8/8/8/1p6/R3K2R w KQkq - 0 1", {}},
+        {"no castling out of check", "r3k2r/8/8/8/4r3/8/8/R3K2R w KQkq - 0 1", {}},
+        {"black king taken off", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {{"e8", 0}}},
+        {"white king taken off, its rooks still at home", "r3k2r/pppq1ppp/8/8/8/8/PPPQ1PPP/R3K2R w KQkq - 0 1",
+         {{"e1", 0}}},
+        {"two kings a side, one in check", "r3k2r/pp3ppp/8/8/3b4/8/PP3PPP/R3K2R w KQkq - 0 1", {{"c3", 6}, {"f6", -6}}},
+        {"four kings a side", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+         {{"a1", 6}, {"h1", 6}, {"d4", 6}, {"a8", -6}, {"h8", -6}, {"d5", -6}, {"b2", -2}, {"g7", 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cgBoard board;
+        std::string error;
+        ASSERT_TRUE(board.loadFEN(c.fen, error)) << error;
+        for (const auto& [square, code] : c.edits) board.squares[sq(square)] = code;
+        compareOverRandomGames(board, 8, 12, 40);
+    }
 }
 
 // A rook beside the king at setup castles by swapping places with it, so the
