@@ -102,7 +102,12 @@ int SearchWorker::frontier(int alpha, int beta, int score) {
         }
     }
     if (cancelled()) return value;
-    const int count = otherMoves(maximizing, list, capturesFirst);
+    const int count = _board.findLegalMovesUnsorted(maximizing, list);
+    // The captures were scored above; they keep their places here, with the
+    // capture weight, and are passed over.
+    auto skipped = [&](const FastMove& m) {
+        return capturesFirst && m.positionalVal == cgValueModifiers::AlphaBeta_Weight_Capture;
+    };
     // A piece's moves come together: what its steps onto empty squares share,
     // the castling change included, is worked out once per piece.
     const int8_t* squares = _board.squares();
@@ -121,18 +126,22 @@ int SearchWorker::frontier(int alpha, int beta, int score) {
         return steps.base + steps.arrival[m.to] + stepsCastling;
     };
     int all = value;
+    int reachable = 0;
     int first = -1;  // the move the weight order reaches first among those that cut
     for (int i = 0; i < count; ++i) {
+        if (skipped(list[i])) continue;
+        ++reachable;
         const int v = leafScore(list[i]);
         all = maximizing ? std::max(all, v) : std::min(all, v);
         if (cuts(v) && (first < 0 || list[i].positionalVal > list[first].positionalVal)) first = i;
         _leafScores[static_cast<size_t>(i)] = v;
     }
     if (first < 0) {
-        _scoredLeaves += count;
+        _scoredLeaves += reachable;
         return all;
     }
     for (int i = 0; i < count; ++i) {
+        if (skipped(list[i])) continue;
         const bool reached = list[i].positionalVal > list[first].positionalVal ||
                              (list[i].positionalVal == list[first].positionalVal && i <= first);
         if (!reached) continue;
