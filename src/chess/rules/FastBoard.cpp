@@ -30,6 +30,15 @@ void sortByWeight(FastMove* moves, int count) {
     }
 }
 
+// One side's part of castlingScore, positive: its rights while its king and
+// that rook have not moved, or the castled bonus.
+int rightsScore(int kingMoves, int leftRookMoves, int rightRookMoves, bool castled) {
+    if (castled) return cgValueModifiers::Value_Castle;
+    if (kingMoves != 0) return 0;
+    return (leftRookMoves == 0 ? cgValueModifiers::Value_CastlingLongRights : 0) +
+           (rightRookMoves == 0 ? cgValueModifiers::Value_CastlingShortRights : 0);
+}
+
 }  // namespace
 
 // The counters and flags castlingScore reads, index 0 black, 1 white.
@@ -39,20 +48,8 @@ struct FastBoard::CastlingState {
     int rightRookMoves[2];
     bool castled[2];
 
-    int score() const {
-        int score = 0;
-        for (int side = 0; side < 2; ++side) {
-            const int sign = side == 1 ? 1 : -1;
-            if (kingMoves[side] == 0 && leftRookMoves[side] == 0 && !castled[side]) {
-                score += sign * cgValueModifiers::Value_CastlingLongRights;
-            }
-            if (kingMoves[side] == 0 && rightRookMoves[side] == 0 && !castled[side]) {
-                score += sign * cgValueModifiers::Value_CastlingShortRights;
-            }
-            if (castled[side]) score += sign * cgValueModifiers::Value_Castle;
-        }
-        return score;
-    }
+    int side(int side) const { return rightsScore(kingMoves[side], leftRookMoves[side], rightRookMoves[side], castled[side]); }
+    int score() const { return side(1) - side(0); }
 };
 
 FastBoard::CastlingState FastBoard::castlingState() const {
@@ -973,36 +970,11 @@ int FastBoard::Evaluate() const {
     return score + castlingScore();
 }
 
-int FastBoard::castlingScoreAfter(const FastMove& m) const {
-    const size_t n = _squares.size();
-    if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return castlingScore();
-    // As move(): the counters follow the piece that ends on m.to. They no
-    // longer show once its side has moved its king or castled.
-    const int8_t piece = arrivingPiece(m);
-    const int side = piece > 0 ? 1 : 0;
-    const bool counted = piece == 2 || piece == -2 || piece == 6 || piece == -6;
-    const bool rightsKept = _kingMoves[side] == 0 && !(side == 1 ? _whiteHasCastled : _blackHasCastled);
-    if (m.kind != FastMove::Castling && !(counted && rightsKept)) return castlingScore();
-    CastlingState state = castlingState();
-    if (m.kind == FastMove::Castling) state.castled[_whiteTurnToMove ? 1 : 0] = true;
-    if (piece == 2 || piece == -2) {
-        const auto& rooks = _rooksStart[side];
-        if (!rooks.empty() && m.from == rooks[0]) {
-            ++state.leftRookMoves[side];
-        } else if (rooks.size() >= 2 && m.from == rooks[1]) {
-            ++state.rightRookMoves[side];
-        }
-    }
-    if (piece == 6) ++state.kingMoves[1];
-    if (piece == -6) ++state.kingMoves[0];
-    return state.score();
-}
-
 // The code move(m) leaves on m.to, as far as the counters tell pieces apart
 // (a promotion gives a queen, which counts as the pawn did). For castling,
 // move()'s writes are replayed on the few squares they touch: the king may
 // land on its rook's square.
-int8_t FastBoard::arrivingPiece(const FastMove& m) const {
+inline int8_t FastBoard::arrivingPiece(const FastMove& m) const {
     if (m.kind != FastMove::Castling) {
         const bool emptied = m.from == m.to || (m.kind == FastMove::EnPassant && m.secondFrom == m.to);
         return emptied ? 0 : _squares[m.from];
@@ -1026,6 +998,45 @@ int8_t FastBoard::arrivingPiece(const FastMove& m) const {
     set(m.secondTo, rook);
     if (std::abs(get(m.secondFrom)) == 2) set(m.secondFrom, 0);
     return get(m.to);
+}
+
+int FastBoard::castlingScoreAfter(const FastMove& m) const {
+    const size_t n = _squares.size();
+    if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return _castlingScore;
+    // As move(): the counters follow the piece that ends on m.to, the castled
+    // flag the side to move. Counters no longer show once their side has
+    // moved its king or castled.
+    const int8_t piece = arrivingPiece(m);
+    const int side = piece > 0 ? 1 : 0;
+    const bool castles = m.kind == FastMove::Castling;
+    const bool counted = piece == 2 || piece == -2 || piece == 6 || piece == -6;
+    const bool rightsKept = _kingMoves[side] == 0 && !(side == 1 ? _whiteHasCastled : _blackHasCastled);
+    if (!castles && !(counted && rightsKept)) return _castlingScore;
+    // Only the counters of the piece's side change, and the castled flag of
+    // the side to move.
+    int kingMoves = _kingMoves[side];
+    int leftRookMoves = _leftRookMoves[side];
+    int rightRookMoves = _rightRookMoves[side];
+    const bool castled = side == 1 ? _whiteHasCastled : _blackHasCastled;
+    const int before = rightsScore(kingMoves, leftRookMoves, rightRookMoves, castled);
+    if (piece == 2 || piece == -2) {
+        const auto& rooks = _rooksStart[side];
+        if (!rooks.empty() && m.from == rooks[0]) {
+            ++leftRookMoves;
+        } else if (rooks.size() >= 2 && m.from == rooks[1]) {
+            ++rightRookMoves;
+        }
+    }
+    if (piece == 6 || piece == -6) ++kingMoves;
+    const int mover = _whiteTurnToMove ? 1 : 0;
+    const int after = rightsScore(kingMoves, leftRookMoves, rightRookMoves, castled || (castles && mover == side));
+    int score = _castlingScore + (side == 1 ? after - before : before - after);
+    if (castles && mover != side) {
+        const int moverBefore = castlingState().side(mover);
+        const int moverAfter = cgValueModifiers::Value_Castle;
+        score += mover == 1 ? moverAfter - moverBefore : moverBefore - moverAfter;
+    }
+    return score;
 }
 
 }  // namespace chess
