@@ -93,6 +93,7 @@ FastBoard::FastBoard(const cgBoard& board)
       _words(board.moveTables()->raysAsWords()),
       _reach(board.moveTables()->captureReach(0, 0)) {
     _history.reserve(kHistoryReserve);
+    _enPassantBefore.reserve(kHistoryReserve);
     _pins.reserve(16);
     for (auto& words : _occupied) words.assign((_squares.size() + 63) / 64, 0);
     for (size_t i = 0; i < _squares.size(); ++i) {
@@ -109,11 +110,8 @@ FastBoard::FastBoard(const cgBoard& board)
             }
         }
     }
-    if (!board.moves.empty()) {
-        _hasBaseLastMove = true;
-        _baseLastFrom = board.moves.back()->from;
-        _baseLastTo = board.moves.back()->to;
-    }
+    _enPassantSquare = _enPassantCapturesOn = _illegalCellIndex;
+    if (!board.moves.empty()) findEnPassant(board.moves.back()->from, board.moves.back()->to);
 }
 
 int FastBoard::listCapacity() const { return _tables->listCapacity(); }
@@ -187,21 +185,12 @@ struct CaptureSink {
 
 }  // namespace
 
-void FastBoard::updateEnPassant() {
-    if (_enPassantAt == _changes) return;
-    _enPassantAt = _changes;
+// The en passant square and victim after a last move from `from` to `to`,
+// found as the board finds them when it lists moves; move() keeps those of
+// the position before, for revert().
+void FastBoard::findEnPassant(uint8_t from, uint8_t to) {
     _enPassantSquare = _illegalCellIndex;
     _enPassantCapturesOn = _illegalCellIndex;
-    uint8_t from, to;
-    if (!_history.empty()) {
-        from = _history.back().from;
-        to = _history.back().to;
-    } else if (_hasBaseLastMove) {
-        from = _baseLastFrom;
-        to = _baseLastTo;
-    } else {
-        return;
-    }
     if (to == _illegalCellIndex || to >= _squares.size()) return;
     if (std::abs(_squares[to]) != 1) return;
     if (std::abs(from - to) != _pawnDoubleMoveDistance) return;
@@ -440,7 +429,6 @@ bool FastBoard::keepOwnMove(bool asWhite, const FastMove& m) const {
 int FastBoard::findLegalMoves(bool asWhite, FastMove* out) { return generate(asWhite, out, true); }
 
 void FastBoard::startGeneration() {
-    updateEnPassant();
     if (++_stamp == 0) {
         std::fill(_nonPawnTarget.begin(), _nonPawnTarget.end(), 0);
         std::fill(_blockSquare.begin(), _blockSquare.end(), 0);
@@ -796,9 +784,11 @@ inline void FastBoard::dropMove(const FastMove& m) {
 void FastBoard::move(FastMove& m) {
     ++_moveCount;
     ++_changes;
+    _enPassantBefore.push_back({_enPassantSquare, _enPassantCapturesOn});
     const size_t n = _squares.size();
     if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) {
         _history.push_back(m);
+        findEnPassant(m.from, m.to);
         return;
     }
     if (_words) liftMove(m);
@@ -841,6 +831,7 @@ void FastBoard::move(FastMove& m) {
     }
     _whiteTurnToMove = !_whiteTurnToMove;
     _history.push_back(m);
+    findEnPassant(m.from, m.to);
 }
 
 void FastBoard::revert() {
@@ -849,6 +840,9 @@ void FastBoard::revert() {
     ++_changes;
     const FastMove m = _history.back();
     _history.pop_back();
+    _enPassantSquare = _enPassantBefore.back().first;
+    _enPassantCapturesOn = _enPassantBefore.back().second;
+    _enPassantBefore.pop_back();
     const size_t n = _squares.size();
     if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return;
     if (_words) liftMove(m);

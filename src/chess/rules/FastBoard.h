@@ -21,6 +21,7 @@
 // cgBoard::Evaluate does.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "chess/rules/FastMove.h"
@@ -117,7 +118,7 @@ private:
     void applyPin(bool asWhite, uint8_t attacker, uint8_t pinned, const int16_t* rayStart);
     bool keepOwnMove(bool asWhite, const FastMove& move) const;
     bool attacks(bool side, uint8_t target) const;
-    void updateEnPassant();
+    void findEnPassant(uint8_t from, uint8_t to);
     void addRookCounter(int8_t piece, uint8_t from, int delta);
     void refreshOccupied(uint8_t square);
     void refreshOccupied(const FastMove& m);
@@ -162,9 +163,6 @@ private:
     // square i holds a piece of that colour, so generation visits only those.
     std::vector<uint64_t> _occupied[2];
     std::vector<FastMove> _history;
-    bool _hasBaseLastMove = false;
-    uint8_t _baseLastFrom = 0;
-    uint8_t _baseLastTo = 0;
 
     int32_t _moveCount;
     int32_t _revertCount;
@@ -180,7 +178,7 @@ private:
     uint8_t _halfwaySquare;
     uint8_t _enPassantSquare = 0;
     uint8_t _enPassantCapturesOn = 0;
-    uint64_t _enPassantAt = ~uint64_t{0};  // _changes when the two were worked out
+    std::vector<std::pair<uint8_t, uint8_t>> _enPassantBefore;  // the two before each move on _history
 
     // Index 0 black, 1 white.
     int _leftRookMoves[2];

@@ -215,7 +215,6 @@ void FastBoard::pawnSteps(int8_t piece, uint8_t from, Sink& sink) const {
 }
 
 int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
-    updateEnPassant();
     _enPassantTarget = _enPassantSquare < _squares.size() && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
     findCastlingCandidates(asWhite);
     linesFromKings(asWhite);
@@ -282,7 +281,6 @@ bool FastBoard::beginCapturesWords(bool asWhite) {
     uint64_t kings = pieces(asWhite ? 6 : -6);
     for (int k = 0; k < kMaxKingsLookedFrom; ++k) kings &= kings - 1;
     if (kings != 0) return false;
-    updateEnPassant();
     _enPassantTarget = _enPassantSquare < _squares.size() && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
     _captures.white = asWhite;
     _captures.bits = _colour[asWhite ? 1 : 0];
@@ -320,9 +318,8 @@ int FastBoard::nextCapturesWords(FastMove* out) {
         const MoveTables::Ray* ray = set.rays;
         const MoveTables::Ray* end = ray + set.rayCount;
         for (; ray != end; ++ray) {
-            const uint64_t blockers = ray->squares & occupied;
-            if (blockers == 0) continue;
-            const int first = nearest(blockers, ray->ascending);
+            if ((ray->squares & victims) == 0) continue;
+            const int first = nearest(ray->squares & occupied, ray->ascending);
             if ((victims >> first & 1) != 0) captured[found++] = static_cast<uint8_t>(first);
         }
         if (found == 0) continue;
