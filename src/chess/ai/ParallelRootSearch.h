@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "chess/ai/SpinLock.h"
 #include "chess/rules/FastMove.h"
 
 namespace chess {
@@ -95,9 +95,9 @@ private:
     void verify(int root);
     void finish(int root);
 
-    std::mutex _lock;
-    std::condition_variable _workChanged;
-    std::condition_variable _rootFinished;
+    SpinLock _lock;
+    std::condition_variable_any _workChanged;
+    std::condition_variable_any _rootFinished;
     bool _stopping = false;
     uint64_t _run = 0;
     const cgBoard* _board = nullptr;
