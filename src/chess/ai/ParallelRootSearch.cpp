@@ -28,7 +28,7 @@ ParallelRootSearch::~ParallelRootSearch() {
         std::lock_guard guard(_lock);
         _stopping = true;
     }
-    _workChanged.notify_all();
+    _workChanged.notifyAll();
 }
 
 void ParallelRootSearch::run(const cgBoard& board, std::vector<Job>& jobs,
@@ -41,9 +41,9 @@ void ParallelRootSearch::run(const cgBoard& board, std::vector<Job>& jobs,
     for (size_t i = 0; i < jobs.size(); ++i) _roots[i].split = jobs[i].depth >= kSplitDepth;
     _firstOpenRoot = 0;
     _finished.clear();
-    _workChanged.notify_all();
+    _workChanged.notifyAll();
     for (size_t reported = 0; reported < jobs.size(); ++reported) {
-        _rootFinished.wait(guard, [&] { return _finished.size() > reported; });
+        while (_finished.size() <= reported) sleepUntil(_rootFinished, guard);
         const Job& job = jobs[static_cast<size_t>(_finished[reported])];
         guard.unlock();
         onDone(job);
@@ -53,6 +53,13 @@ void ParallelRootSearch::run(const cgBoard& board, std::vector<Job>& jobs,
     _jobs = nullptr;
 }
 
+void ParallelRootSearch::sleepUntil(const WakeSignal& signal, std::unique_lock<SpinLock>& guard) {
+    const uint32_t seen = signal.current();
+    guard.unlock();
+    signal.wait(seen);
+    guard.lock();
+}
+
 void ParallelRootSearch::work(int self) {
     std::unique_ptr<SearchWorker> worker;
     uint64_t workerRun = 0;
@@ -60,7 +67,7 @@ void ParallelRootSearch::work(int self) {
     std::unique_lock guard(_lock);
     while (true) {
         Task task;
-        _workChanged.wait(guard, [&] { return _stopping || takeTask(self, task); });
+        while (!_stopping && !takeTask(self, task)) sleepUntil(_workChanged, guard);
         if (_stopping) return;
         cancel = false;
         const bool fresh = !worker || workerRun != _run;
@@ -175,7 +182,7 @@ void ParallelRootSearch::apply(int self, const Task& task, Outcome& outcome) {
         if (root.split) {
             root.replies = std::move(outcome.replies);
             root.results.assign(root.replies.size(), Reply{});
-            _workChanged.notify_all();
+            _workChanged.notifyAll();
             return;
         }
         job.val = outcome.val;
@@ -183,7 +190,7 @@ void ParallelRootSearch::apply(int self, const Task& task, Outcome& outcome) {
         job.movesReverted = outcome.movesReverted;
         root.state = State::Done;
         _finished.push_back(task.root);
-        _rootFinished.notify_one();
+        _rootFinished.notifyOne();
         return;
     }
     Reply& reply = root.results[static_cast<size_t>(task.reply)];
@@ -191,7 +198,7 @@ void ParallelRootSearch::apply(int self, const Task& task, Outcome& outcome) {
     if (_cancel[static_cast<size_t>(self)]->load()) {
         reply.state = State::Waiting;
         root.firstWaiting = std::min(root.firstWaiting, static_cast<size_t>(task.reply));
-        _workChanged.notify_one();
+        _workChanged.notifyOne();
         return;
     }
     reply.state = State::Done;
@@ -237,7 +244,7 @@ void ParallelRootSearch::verify(int rootIndex) {
                 r.alpha = root.alpha;
                 r.beta = root.beta;
                 root.firstWaiting = std::min(root.firstWaiting, root.verified);
-                _workChanged.notify_one();
+                _workChanged.notifyOne();
             }
         }
         if (maximizing) {
@@ -261,7 +268,7 @@ void ParallelRootSearch::finish(int rootIndex) {
     }
     root.state = State::Done;
     _finished.push_back(rootIndex);
-    _rootFinished.notify_one();
+    _rootFinished.notifyOne();
 }
 
 }  // namespace chess

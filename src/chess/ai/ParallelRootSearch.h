@@ -10,14 +10,15 @@
 // searched again with that window for the count. So each root move gets the
 // value and the examined-position count of a search in list order.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "chess/ai/SpinLock.h"
+#include "chess/ai/WakeSignal.h"
 #include "chess/rules/FastMove.h"
 
 namespace chess {
@@ -86,6 +87,9 @@ private:
         std::vector<FastMove> replies;
     };
 
+    // Releases the lock and sleeps until `signal` is notified (at once if it
+    // was, since the caller last looked under the lock).
+    static void sleepUntil(const WakeSignal& signal, std::unique_lock<SpinLock>& guard);
     void work(int self);
     bool takeTask(int self, Task& task);
     void windowFromElders(const Task& task, int& alpha, int& beta) const;
@@ -96,8 +100,8 @@ private:
     void finish(int root);
 
     SpinLock _lock;
-    std::condition_variable_any _workChanged;
-    std::condition_variable_any _rootFinished;
+    WakeSignal _workChanged;
+    WakeSignal _rootFinished;
     bool _stopping = false;
     uint64_t _run = 0;
     const cgBoard* _board = nullptr;
