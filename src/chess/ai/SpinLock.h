@@ -25,7 +25,7 @@ public:
     void unlock() { _held.store(false, std::memory_order_release); }
 
 private:
-    static constexpr int kSpinsBeforeYield = 4096;
+    static constexpr int kSpinsBeforeYield = 512;
 
     static void pause() {
 #if defined(__x86_64__) || defined(__i386__)
