@@ -93,7 +93,6 @@ FastBoard::FastBoard(const cgBoard& board)
       _words(board.moveTables()->raysAsWords()),
       _reach(board.moveTables()->captureReach(0, 0)) {
     _history.reserve(kHistoryReserve);
-    _enPassantBefore.reserve(kHistoryReserve);
     _pins.reserve(16);
     for (auto& words : _occupied) words.assign((_squares.size() + 63) / 64, 0);
     for (size_t i = 0; i < _squares.size(); ++i) {
@@ -784,13 +783,48 @@ inline void FastBoard::dropMove(const FastMove& m) {
 void FastBoard::move(FastMove& m) {
     ++_moveCount;
     ++_changes;
-    _enPassantBefore.push_back({_enPassantSquare, _enPassantCapturesOn});
     const size_t n = _squares.size();
-    if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) {
-        _history.push_back(m);
-        findEnPassant(m.from, m.to);
-        return;
+    if (m.to != _illegalCellIndex && m.to < n && m.from < n) {
+        if (_words && m.kind == FastMove::Simple && m.from != m.to && _squares[m.from] != 0) {
+            stepWords(m);
+        } else {
+            moveSquares(m);
+        }
+        _whiteTurnToMove = !_whiteTurnToMove;
     }
+    _history.push_back(Played{m, _enPassantSquare, _enPassantCapturesOn});
+    findEnPassant(m.from, m.to);
+}
+
+// move() of a step or capture on a word board: the squares and words it
+// changes are set directly.
+inline void FastBoard::stepWords(FastMove& m) {
+    int8_t* sq = _squares.data();
+    const int8_t piece = sq[m.from];
+    const int8_t captured = sq[m.to];
+    const uint64_t fromBit = uint64_t{1} << m.from;
+    const uint64_t toBit = uint64_t{1} << m.to;
+    m.capturedType = captured;
+    if (captured != 0) {
+        _byCode[captured + 6] &= ~toBit;
+        _colour[captured > 0 ? 1 : 0] &= ~toBit;
+    }
+    int8_t arrived = piece;
+    if ((piece == 1 && m.to < _whitePromotionBelow) || (piece == -1 && m.to > _blackPromotionAbove)) {
+        arrived = static_cast<int8_t>(5 * piece);
+        m.queened = true;
+    }
+    sq[m.to] = arrived;
+    sq[m.from] = 0;
+    _byCode[piece + 6] &= ~fromBit;
+    _byCode[arrived + 6] |= toBit;
+    uint64_t& own = _colour[piece > 0 ? 1 : 0];
+    own = (own & ~fromBit) | toBit;
+    if (countsForCastling(m, arrived)) countCastlingMove(arrived, m.from, 1);
+}
+
+// move() on the squares, for every kind of move and board.
+void FastBoard::moveSquares(FastMove& m) {
     if (_words) liftMove(m);
     int8_t* sq = _squares.data();
     if (m.kind == FastMove::Castling) {
@@ -818,33 +852,56 @@ void FastBoard::move(FastMove& m) {
     }
     const int8_t piece = sq[m.to];
     if (movesKings(m, piece)) ++_kingsVersion;
-    if (countsForCastling(m, piece)) {
-        addRookCounter(piece, m.from, 1);
-        if (piece == 6) ++_kingMoves[1];
-        if (piece == -6) ++_kingMoves[0];
-        _castlingScore = castlingState().score();
-    }
+    if (countsForCastling(m, piece)) countCastlingMove(piece, m.from, 1);
     if (_words) {
         dropMove(m);
     } else {
         refreshOccupied(m);
     }
-    _whiteTurnToMove = !_whiteTurnToMove;
-    _history.push_back(m);
-    findEnPassant(m.from, m.to);
 }
 
 void FastBoard::revert() {
     if (_history.empty()) return;
     ++_revertCount;
     ++_changes;
-    const FastMove m = _history.back();
+    const Played played = _history.back();
     _history.pop_back();
-    _enPassantSquare = _enPassantBefore.back().first;
-    _enPassantCapturesOn = _enPassantBefore.back().second;
-    _enPassantBefore.pop_back();
+    const FastMove& m = played.move;
+    _enPassantSquare = played.enPassantSquare;
+    _enPassantCapturesOn = played.enPassantCapturesOn;
     const size_t n = _squares.size();
     if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return;
+    if (_words && m.kind == FastMove::Simple && m.from != m.to && _squares[m.to] != 0) {
+        unstepWords(m);
+    } else {
+        revertSquares(m);
+    }
+    _whiteTurnToMove = !_whiteTurnToMove;
+}
+
+// revert() of what stepWords played.
+inline void FastBoard::unstepWords(const FastMove& m) {
+    int8_t* sq = _squares.data();
+    const int8_t arrived = sq[m.to];
+    const int8_t piece = m.queened ? (m.from > _halfwaySquare ? -1 : 1) : arrived;
+    const int8_t captured = m.capturedType;
+    const uint64_t fromBit = uint64_t{1} << m.from;
+    const uint64_t toBit = uint64_t{1} << m.to;
+    sq[m.from] = piece;
+    sq[m.to] = captured;
+    _byCode[arrived + 6] &= ~toBit;
+    _colour[arrived > 0 ? 1 : 0] &= ~toBit;
+    _byCode[piece + 6] |= fromBit;
+    _colour[piece > 0 ? 1 : 0] |= fromBit;
+    if (captured != 0) {
+        _byCode[captured + 6] |= toBit;
+        _colour[captured > 0 ? 1 : 0] |= toBit;
+    }
+    if (countsForCastling(m, piece)) countCastlingMove(piece, m.from, -1);
+}
+
+// revert() on the squares, for every kind of move and board.
+void FastBoard::revertSquares(const FastMove& m) {
     if (_words) liftMove(m);
     int8_t* sq = _squares.data();
     if (m.kind == FastMove::Castling) {
@@ -865,18 +922,20 @@ void FastBoard::revert() {
     if (m.queened) sq[m.from] = m.from > _halfwaySquare ? -1 : 1;
     const int8_t piece = sq[m.from];
     if (movesKings(m, piece)) ++_kingsVersion;
-    if (countsForCastling(m, piece)) {
-        addRookCounter(piece, m.from, -1);
-        if (piece == 6) --_kingMoves[1];
-        if (piece == -6) --_kingMoves[0];
-        _castlingScore = castlingState().score();
-    }
+    if (countsForCastling(m, piece)) countCastlingMove(piece, m.from, -1);
     if (_words) {
         dropMove(m);
     } else {
         refreshOccupied(m);
     }
-    _whiteTurnToMove = !_whiteTurnToMove;
+}
+
+// The counters of a king or rook move from `from`, and the score they give.
+void FastBoard::countCastlingMove(int8_t piece, uint8_t from, int delta) {
+    addRookCounter(piece, from, delta);
+    if (piece == 6) _kingMoves[1] += delta;
+    if (piece == -6) _kingMoves[0] += delta;
+    _castlingScore = castlingState().score();
 }
 
 inline void FastBoard::refreshOccupied(uint8_t square) {

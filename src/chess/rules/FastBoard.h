@@ -120,6 +120,11 @@ private:
     bool attacks(bool side, uint8_t target) const;
     void findEnPassant(uint8_t from, uint8_t to);
     void addRookCounter(int8_t piece, uint8_t from, int delta);
+    void countCastlingMove(int8_t piece, uint8_t from, int delta);
+    void moveSquares(FastMove& m);
+    void revertSquares(const FastMove& m);
+    void stepWords(FastMove& m);
+    void unstepWords(const FastMove& m);
     void refreshOccupied(uint8_t square);
     void refreshOccupied(const FastMove& m);
     static bool sameColour(int8_t a, int8_t b) { return (a > 0) == (b > 0); }
@@ -162,7 +167,13 @@ private:
     // By colour (0 black, 1 white): bit i % 64 of word i / 64 is set while
     // square i holds a piece of that colour, so generation visits only those.
     std::vector<uint64_t> _occupied[2];
-    std::vector<FastMove> _history;
+    // Each move played here with the en passant square and victim before it.
+    struct Played {
+        FastMove move;
+        uint8_t enPassantSquare;
+        uint8_t enPassantCapturesOn;
+    };
+    std::vector<Played> _history;
 
     int32_t _moveCount;
     int32_t _revertCount;
@@ -178,7 +189,6 @@ private:
     uint8_t _halfwaySquare;
     uint8_t _enPassantSquare = 0;
     uint8_t _enPassantCapturesOn = 0;
-    std::vector<std::pair<uint8_t, uint8_t>> _enPassantBefore;  // the two before each move on _history
 
     // Index 0 black, 1 white.
     int _leftRookMoves[2];
