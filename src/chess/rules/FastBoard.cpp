@@ -108,6 +108,27 @@ FastBoard::FastBoard(const cgBoard& board)
                     code == 0 ? 0 : *_tables->captureReach(MoveTables::slotFor(static_cast<int8_t>(code)), square);
             }
         }
+        _entriesBase = _tables->entries(0, 0);
+        size_t entries = 0;
+        for (int square = 0; square < squareCount(); ++square) {
+            for (int slot = 0; slot < MoveTables::kSlots; ++slot) {
+                const MoveTables::View& set = _tables->view(slot, square);
+                entries = std::max(entries, static_cast<size_t>(set.entries - _entriesBase) + set.length);
+            }
+        }
+        _steps.resize(entries);
+        for (int square = 0; square < squareCount(); ++square) {
+            for (int slot = 0; slot < MoveTables::kSlots; ++slot) {
+                const MoveTables::View& set = _tables->view(slot, square);
+                FastMove* steps = _steps.data() + (set.entries - _entriesBase);
+                for (int i = 0; i < set.length; ++i) {
+                    if (set.entries[i] >= 0) {
+                        steps[i] = FastMove{static_cast<uint8_t>(square), static_cast<uint8_t>(set.entries[i]),
+                                            set.values[i]};
+                    }
+                }
+            }
+        }
     }
     _enPassantSquare = _enPassantCapturesOn = _illegalCellIndex;
     if (!board.moves.empty()) findEnPassant(board.moves.back()->from, board.moves.back()->to);

@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "chess/rules/FastMove.h"
+#include "chess/rules/MoveTables.h"
 #include "chess/rules/cgSimpleMove.h"
 
 namespace chess {
 
 class cgBoard;
-class MoveTables;
 
 class FastBoard {
 public:
@@ -150,10 +150,13 @@ private:
     bool attackedByNonPawnWords(bool asWhite, uint8_t square) const;
     bool attacksWords(bool side, uint8_t target) const;
     uint64_t allowedTargets(uint8_t from) const;
-    template <class Sink>
-    void slide(int8_t piece, uint8_t from, Sink& sink) const;
-    template <class Sink>
-    void pawnSteps(int8_t piece, uint8_t from, Sink& sink) const;
+    static FastMove captureBy(const FastMove& step, int8_t target);
+    int slideWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const;
+    int leapWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const;
+    int pawnWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const;
+    int kingWords(bool asWhite, uint8_t from, FastMove* out, int count) const;
+    // The move of each entry of the tables, from its set's square to its target.
+    const FastMove* stepsOf(const MoveTables::View& set) const { return _steps.data() + (set.entries - _entriesBase); }
     int addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const;
     void lift(uint8_t square);
     void drop(uint8_t square);
@@ -244,6 +247,8 @@ private:
     uint64_t _colour[2] = {};   // 0 black, 1 white
     const uint64_t* _reach = nullptr;  // the tables' captureReach, by square * kSlots + slot
     std::vector<uint64_t> _reachByCode;  // the same, by (piece code + 6) * 64 + square
+    const int16_t* _entriesBase = nullptr;  // the tables' first entry
+    std::vector<FastMove> _steps;  // by entry, as the tables lay them out
     // Checks and pins seen from one side's kings, kept while no move or
     // take-back changes the position: a node's captures and its other moves
     // share them.

@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "chess/rules/FastBoard.h"
-#include "chess/rules/FastBoardWalk.h"
 #include "chess/rules/MoveTables.h"
 #include "chess/rules/cgValueModifiers.h"
 
@@ -26,28 +25,6 @@ uint64_t upTo(int square, bool ascending) { return ascending ? ~uint64_t{0} >> (
 
 // The ray's squares past `square`.
 uint64_t past(int square, bool ascending) { return ascending ? (~uint64_t{0} << square) << 1 : bit(square) - 1; }
-
-// A piece's moves that the check and pin rules keep: those onto `allowed`.
-struct KeptSink {
-    FastMove* out;
-    int count;
-    uint64_t allowed;
-
-    void quiet(uint8_t from, uint8_t to, int8_t value) {
-        if ((allowed >> to & 1) != 0) out[count++] = FastMove{from, to, value};
-    }
-    void capture(uint8_t from, uint8_t to, int8_t target, const int16_t*) {
-        if ((allowed >> to & 1) == 0) return;
-        const int8_t weight = std::abs(target) == 6 ? cgValueModifiers::AlphaBeta_Weight_Check
-                                                    : cgValueModifiers::AlphaBeta_Weight_Capture;
-        out[count++] = FastMove{from, to, weight};
-    }
-    void enPassant(uint8_t from, uint8_t to, uint8_t victim) {
-        if ((allowed >> to & 1) != 0) {
-            out[count++] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant, victim};
-        }
-    }
-};
 
 }  // namespace
 
@@ -158,37 +135,72 @@ uint64_t FastBoard::allowedTargets(uint8_t from) const {
 
 // --- Generation
 
+// The generation below copies each move from the board's records of its
+// set's entries (stepsOf) and keeps it when `allowed` holds its target: the
+// record is written in any case and counted only then.
+
+// A capture of `target` by the entry's move: weighed as a capture, or as a
+// check when it takes a king.
+inline FastMove FastBoard::captureBy(const FastMove& step, int8_t target) {
+    FastMove m = step;
+    m.positionalVal = target == 6 || target == -6 ? cgValueModifiers::AlphaBeta_Weight_Check
+                                                  : cgValueModifiers::AlphaBeta_Weight_Capture;
+    return m;
+}
+
 // walkSet for a sliding piece: each ray's quiet moves run up to its first
 // piece, which is captured when it is an enemy.
-template <class Sink>
-void FastBoard::slide(int8_t piece, uint8_t from, Sink& sink) const {
+inline int FastBoard::slideWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const {
     const MoveTables::View& set = _tables->view(MoveTables::slotFor(piece), from);
-    const int16_t* entries = set.entries;
-    const int8_t* values = set.values;
+    const FastMove* steps = stepsOf(set);
     const MoveTables::Ray* ray = set.rays;
     const MoveTables::Ray* end = ray + set.rayCount;
     const uint64_t occupied = _colour[0] | _colour[1];
+    const uint64_t enemies = _colour[piece > 0 ? 0 : 1];
     for (; ray != end; ++ray) {
-        const int16_t* entry = entries + ray->start;
-        const int8_t* value = values + ray->start;
+        const FastMove* step = steps + ray->start;
         const uint64_t blockers = ray->squares & occupied;
         if (blockers == 0) {
-            for (int i = 0; i < ray->length; ++i) sink.quiet(from, static_cast<uint8_t>(entry[i]), value[i]);
+            for (int i = 0; i < ray->length; ++i) {
+                out[count] = step[i];
+                count += static_cast<int>(allowed >> step[i].to & 1);
+            }
             continue;
         }
         const int blocker = nearest(blockers, ray->ascending);
-        for (int i = 0; entry[i] != blocker; ++i) sink.quiet(from, static_cast<uint8_t>(entry[i]), value[i]);
-        const int8_t t = _squares[static_cast<size_t>(blocker)];
-        if (!sameColour(t, piece)) sink.capture(from, static_cast<uint8_t>(blocker), t, nullptr);
+        for (; step->to != blocker; ++step) {
+            out[count] = *step;
+            count += static_cast<int>(allowed >> step->to & 1);
+        }
+        if ((enemies & allowed) >> blocker & 1) out[count++] = captureBy(*step, _squares[blocker]);
     }
+    return count;
+}
+
+// walkSet for a knight: its targets in set order, empty or enemy.
+inline int FastBoard::leapWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const {
+    const MoveTables::View& set = _tables->view(MoveTables::slotFor(piece), from);
+    const FastMove* steps = stepsOf(set);
+    const uint64_t occupied = _colour[0] | _colour[1];
+    const uint64_t enemies = _colour[piece > 0 ? 0 : 1] & allowed;
+    for (int i = 0; i < set.length; ++i) {
+        const uint8_t to = steps[i].to;
+        if ((occupied >> to & 1) == 0) {
+            out[count] = steps[i];
+            count += static_cast<int>(allowed >> to & 1);
+        } else if ((enemies >> to & 1) != 0) {
+            out[count++] = captureBy(steps[i], _squares[to]);
+        }
+    }
+    return count;
 }
 
 // walkSet for a pawn: forward steps up to the first piece, then the capture
 // targets, looked at only when one of them holds an enemy piece or is the
 // empty en passant square.
-template <class Sink>
-void FastBoard::pawnSteps(int8_t piece, uint8_t from, Sink& sink) const {
+inline int FastBoard::pawnWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const {
     const MoveTables::View& set = _tables->view(MoveTables::slotFor(piece), from);
+    const FastMove* steps = stepsOf(set);
     const uint64_t occupied = _colour[0] | _colour[1];
     const int forward = std::min<int>(set.captureStart - 1, set.length);
     bool open = true;
@@ -197,21 +209,46 @@ void FastBoard::pawnSteps(int8_t piece, uint8_t from, Sink& sink) const {
         if (m == -1) {
             open = true;
         } else if (open && (occupied >> m & 1) == 0) {
-            sink.quiet(from, static_cast<uint8_t>(m), set.values[i]);
+            out[count] = steps[i];
+            count += static_cast<int>(allowed >> m & 1);
         } else {
             open = false;
         }
     }
     const uint64_t enemies = _colour[piece > 0 ? 0 : 1];
-    if ((_reachByCode[static_cast<size_t>((piece + 6) * 64 + from)] & (enemies | _enPassantTarget)) == 0) return;
+    if ((_reachByCode[static_cast<size_t>((piece + 6) * 64 + from)] & (enemies | _enPassantTarget) & allowed) == 0) {
+        return count;
+    }
     for (int i = set.captureStart; i < set.length; ++i) {
         const auto to = static_cast<uint8_t>(set.entries[i]);
+        if ((allowed >> to & 1) == 0) continue;
         if ((enemies >> to & 1) != 0) {
-            sink.capture(from, to, _squares[to], nullptr);
+            out[count++] = captureBy(steps[i], _squares[to]);
         } else if ((_enPassantTarget >> to & 1) != 0) {
-            sink.enPassant(from, to, _enPassantCapturesOn);
+            out[count++] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant,
+                                    _enPassantCapturesOn};
         }
     }
+    return count;
+}
+
+// walkSet for a king. It is never pinned, its moves pass the check rule, and
+// its captures end on enemy pieces, which no enemy move does: only its quiet
+// moves are looked at for safety.
+inline int FastBoard::kingWords(bool asWhite, uint8_t from, FastMove* out, int count) const {
+    const MoveTables::View& set = _tables->view(6, from);
+    const FastMove* steps = stepsOf(set);
+    const uint64_t occupied = _colour[0] | _colour[1];
+    const uint64_t enemies = _colour[asWhite ? 0 : 1];
+    for (int i = 0; i < set.length; ++i) {
+        const uint8_t to = steps[i].to;
+        if ((occupied >> to & 1) == 0) {
+            if (!attackedByNonPawnWords(asWhite, to)) out[count++] = steps[i];
+        } else if ((enemies >> to & 1) != 0) {
+            out[count++] = captureBy(steps[i], _squares[to]);
+        }
+    }
+    return count;
 }
 
 int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
@@ -220,47 +257,25 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
     linesFromKings(asWhite);
     refuseAttackedCastling(asWhite);
 
-    // A king is never pinned, its moves pass the check rule, and its captures
-    // end on enemy pieces, which no enemy move does: only its quiet moves are
-    // looked at for safety.
-    struct KingSink {
-        const FastBoard& board;
-        bool asWhite;
-        FastMove* out;
-        int count;
-
-        void quiet(uint8_t from, uint8_t to, int8_t value) {
-            if (!board.attackedByNonPawnWords(asWhite, to)) out[count++] = FastMove{from, to, value};
-        }
-        void capture(uint8_t from, uint8_t to, int8_t target, const int16_t*) {
-            const int8_t weight = std::abs(target) == 6 ? cgValueModifiers::AlphaBeta_Weight_Check
-                                                        : cgValueModifiers::AlphaBeta_Weight_Capture;
-            out[count++] = FastMove{from, to, weight};
-        }
-        void enPassant(uint8_t, uint8_t, uint8_t) {}
-    };
     const int8_t ownKing = asWhite ? 6 : -6;
     int count = 0;
     for (uint64_t own = _colour[asWhite ? 1 : 0]; own != 0; own &= own - 1) {
         const auto from = static_cast<uint8_t>(std::countr_zero(own));
         const int8_t piece = _squares[from];
         if (piece == ownKing) {
-            KingSink king{*this, asWhite, out, count};
-            walkSet(piece, from, king);
-            count = king.count;
+            count = kingWords(asWhite, from, out, count);
             continue;
         }
-        KeptSink kept{out, count, allowedTargets(from)};
-        if (kept.allowed == 0) continue;
+        const uint64_t allowed = allowedTargets(from);
+        if (allowed == 0) continue;
         const int slot = MoveTables::slotFor(piece);
         if (slot == 2 || slot == 4 || slot == 5) {
-            slide(piece, from, kept);
+            count = slideWords(piece, from, allowed, out, count);
         } else if (slot == 3) {
-            walkSet(piece, from, kept);
+            count = leapWords(piece, from, allowed, out, count);
         } else {
-            pawnSteps(piece, from, kept);
+            count = pawnWords(piece, from, allowed, out, count);
         }
-        count = kept.count;
     }
     // Castling lands a king on an empty square or on its own rook.
     const int castlingFrom = count;
