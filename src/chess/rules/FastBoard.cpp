@@ -94,44 +94,48 @@ FastBoard::FastBoard(const cgBoard& board)
       _reach(board.moveTables()->captureReach(0, 0)) {
     _history.reserve(kHistoryReserve);
     _pins.reserve(16);
+    if (_words) buildWordTables();
     for (auto& words : _occupied) words.assign((_squares.size() + 63) / 64, 0);
     for (size_t i = 0; i < _squares.size(); ++i) {
         refreshOccupied(static_cast<uint8_t>(i));
         if (_words) drop(static_cast<uint8_t>(i));
     }
     _castlingScore = castlingState().score();
-    if (_words) {
-        _reachByCode.resize(13 * 64);
-        for (int code = -6; code <= 6; ++code) {
-            for (int square = 0; square < squareCount(); ++square) {
-                _reachByCode[static_cast<size_t>((code + 6) * 64 + square)] =
-                    code == 0 ? 0 : *_tables->captureReach(MoveTables::slotFor(static_cast<int8_t>(code)), square);
-            }
-        }
-        _entriesBase = _tables->entries(0, 0);
-        size_t entries = 0;
+    _enPassantSquare = _enPassantCapturesOn = _illegalCellIndex;
+    if (!board.moves.empty()) findEnPassant(board.moves.back()->from, board.moves.back()->to);
+}
+
+// Word boards: the capture reach of each piece code and the move of each
+// table entry, laid out for the generation's lookups.
+void FastBoard::buildWordTables() {
+    _reachByCode.resize(13 * 64);
+    for (int code = -6; code <= 6; ++code) {
         for (int square = 0; square < squareCount(); ++square) {
-            for (int slot = 0; slot < MoveTables::kSlots; ++slot) {
-                const MoveTables::View& set = _tables->view(slot, square);
-                entries = std::max(entries, static_cast<size_t>(set.entries - _entriesBase) + set.length);
-            }
+            _reachByCode[static_cast<size_t>((code + 6) * 64 + square)] =
+                code == 0 ? 0 : *_tables->captureReach(MoveTables::slotFor(static_cast<int8_t>(code)), square);
         }
-        _steps.resize(entries);
-        for (int square = 0; square < squareCount(); ++square) {
-            for (int slot = 0; slot < MoveTables::kSlots; ++slot) {
-                const MoveTables::View& set = _tables->view(slot, square);
-                FastMove* steps = _steps.data() + (set.entries - _entriesBase);
-                for (int i = 0; i < set.length; ++i) {
-                    if (set.entries[i] >= 0) {
-                        steps[i] = FastMove{static_cast<uint8_t>(square), static_cast<uint8_t>(set.entries[i]),
-                                            set.values[i]};
-                    }
+    }
+    _entriesBase = _tables->entries(0, 0);
+    size_t entries = 0;
+    for (int square = 0; square < squareCount(); ++square) {
+        for (int slot = 0; slot < MoveTables::kSlots; ++slot) {
+            const MoveTables::View& set = _tables->view(slot, square);
+            entries = std::max(entries, static_cast<size_t>(set.entries - _entriesBase) + set.length);
+        }
+    }
+    _steps.resize(entries);
+    for (int square = 0; square < squareCount(); ++square) {
+        for (int slot = 0; slot < MoveTables::kSlots; ++slot) {
+            const MoveTables::View& set = _tables->view(slot, square);
+            FastMove* steps = _steps.data() + (set.entries - _entriesBase);
+            for (int i = 0; i < set.length; ++i) {
+                if (set.entries[i] >= 0) {
+                    steps[i] = FastMove{static_cast<uint8_t>(square), static_cast<uint8_t>(set.entries[i]),
+                                        set.values[i]};
                 }
             }
         }
     }
-    _enPassantSquare = _enPassantCapturesOn = _illegalCellIndex;
-    if (!board.moves.empty()) findEnPassant(board.moves.back()->from, board.moves.back()->to);
 }
 
 int FastBoard::listCapacity() const { return _tables->listCapacity(); }
@@ -777,6 +781,7 @@ inline void FastBoard::lift(uint8_t square) {
     if (code == 0) return;
     _byCode[code + 6] &= ~(uint64_t{1} << square);
     _colour[code > 0 ? 1 : 0] &= ~(uint64_t{1} << square);
+    _reachFrom[square] = 0;
 }
 
 inline void FastBoard::drop(uint8_t square) {
@@ -784,6 +789,7 @@ inline void FastBoard::drop(uint8_t square) {
     if (code == 0) return;
     _byCode[code + 6] |= (uint64_t{1} << square);
     _colour[code > 0 ? 1 : 0] |= (uint64_t{1} << square);
+    _reachFrom[square] = reachOf(code, square);
 }
 
 // Every square a move (or its take-back) can change: lifted before it, dropped after.
@@ -841,6 +847,8 @@ inline void FastBoard::stepWords(FastMove& m) {
     _byCode[arrived + 6] |= toBit;
     uint64_t& own = _colour[piece > 0 ? 1 : 0];
     own = (own & ~fromBit) | toBit;
+    _reachFrom[m.to] = reachOf(arrived, m.to);
+    _reachFrom[m.from] = 0;
     if (countsForCastling(m, arrived)) countCastlingMove(arrived, m.from, 1);
 }
 
@@ -918,6 +926,8 @@ inline void FastBoard::unstepWords(const FastMove& m) {
         _byCode[captured + 6] |= toBit;
         _colour[captured > 0 ? 1 : 0] |= toBit;
     }
+    _reachFrom[m.from] = reachOf(piece, m.from);
+    _reachFrom[m.to] = reachOf(captured, m.to);
     if (countsForCastling(m, piece)) countCastlingMove(piece, m.from, -1);
 }
 

@@ -158,6 +158,8 @@ private:
     // The move of each entry of the tables, from its set's square to its target.
     const FastMove* stepsOf(const MoveTables::View& set) const { return _steps.data() + (set.entries - _entriesBase); }
     int addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const;
+    void buildWordTables();
+    uint64_t reachOf(int8_t code, uint8_t square) const { return _reachByCode[static_cast<size_t>((code + 6) * 64 + square)]; }
     void lift(uint8_t square);
     void drop(uint8_t square);
     void liftMove(const FastMove& m);
@@ -246,7 +248,8 @@ private:
     uint64_t _byCode[13] = {};  // by piece code + 6
     uint64_t _colour[2] = {};   // 0 black, 1 white
     const uint64_t* _reach = nullptr;  // the tables' captureReach, by square * kSlots + slot
-    std::vector<uint64_t> _reachByCode;  // the same, by (piece code + 6) * 64 + square
+    std::vector<uint64_t> _reachByCode;  // the same, by (piece code + 6) * 64 + square, 0 for code 0
+    uint64_t _reachFrom[64] = {};  // of the piece on each square, 0 where it is empty
     const int16_t* _entriesBase = nullptr;  // the tables' first entry
     std::vector<FastMove> _steps;  // by entry, as the tables lay them out
     // Checks and pins seen from one side's kings, kept while no move or

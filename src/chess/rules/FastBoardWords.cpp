@@ -308,14 +308,15 @@ int FastBoard::nextCapturesWords(FastMove* out) {
     const int8_t ownKing = asWhite ? 6 : -6;
     const uint64_t victims = _captures.victims;
     const uint64_t pawnVictims = victims | _enPassantTarget;
-    const uint64_t* reachByCode = _reachByCode.data();
     uint64_t bits = _captures.bits;
     while (bits != 0) {
         const auto from = static_cast<uint8_t>(std::countr_zero(bits));
         bits &= bits - 1;
+        uint64_t targets = _reachFrom[from] & pawnVictims;
+        if (targets == 0) continue;
         const int8_t piece = _squares[from];
         const int kind = std::abs(piece);
-        uint64_t targets = reachByCode[(piece + 6) * 64 + from] & (kind == 1 ? pawnVictims : victims);
+        if (kind != 1) targets &= victims;  // only pawns take en passant
         if (targets == 0) continue;
         _captures.bits = bits;
         if (kind == 3 || kind == 6 || kind == 1) {
