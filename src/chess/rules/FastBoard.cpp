@@ -95,6 +95,7 @@ FastBoard::FastBoard(const cgBoard& board)
     _history.reserve(kHistoryReserve);
     _pins.reserve(16);
     if (_words) buildWordTables();
+    std::fill(std::begin(_pinnedMayGo), std::end(_pinnedMayGo), ~uint64_t{0});
     for (auto& words : _occupied) words.assign((_squares.size() + 63) / 64, 0);
     for (size_t i = 0; i < _squares.size(); ++i) {
         refreshOccupied(static_cast<uint8_t>(i));
@@ -105,9 +106,32 @@ FastBoard::FastBoard(const cgBoard& board)
     if (!board.moves.empty()) findEnPassant(board.moves.back()->from, board.moves.back()->to);
 }
 
-// Word boards: the capture reach of each piece code and the move of each
-// table entry, laid out for the generation's lookups.
+// Word boards: the squares before each target of a rook's and a bishop's
+// rays, the capture reach of each piece code and the move of each table
+// entry, laid out for the generation's lookups. Sets whose rays cross each
+// other or their own square are walked set by set instead.
 void FastBoard::buildWordTables() {
+    _between.assign(2 * 64 * 64, 0);
+    for (int slot : {2, 4}) {
+        for (int square = 0; square < squareCount(); ++square) {
+            const MoveTables::View& set = _tables->view(slot, square);
+            uint64_t* between = _between.data() + static_cast<size_t>(((slot == 2 ? 0 : 1) * 64 + square) * 64);
+            uint64_t seen = uint64_t{1} << square;
+            for (const MoveTables::Ray* ray = set.rays; ray != set.rays + set.rayCount; ++ray) {
+                if ((ray->squares & seen) != 0) {
+                    _words = false;
+                    return;
+                }
+                seen |= ray->squares;
+                uint64_t before = 0;
+                for (int i = 0; i < ray->length; ++i) {
+                    const int to = set.entries[ray->start + i];
+                    between[to] = before;
+                    before |= uint64_t{1} << to;
+                }
+            }
+        }
+    }
     _reachByCode.resize(13 * 64);
     for (int code = -6; code <= 6; ++code) {
         for (int square = 0; square < squareCount(); ++square) {

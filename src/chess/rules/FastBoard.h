@@ -140,13 +140,19 @@ private:
     }
 
     // Boards of up to 64 squares whose rays run one way through the indices
-    // (FastBoardWords.cpp): pieces kept as words of squares, attacks, checks
+    // and do not cross (FastBoardWords.cpp): pieces kept as words of squares, attacks, checks
     // and pins worked out on words.
     int generateWords(bool asWhite, FastMove* out, bool ordered);
     bool beginCapturesWords(bool asWhite);
     int nextCapturesWords(FastMove* out);
     void linesFromKings(bool asWhite);
-    void linesAlongRays(bool asWhite, uint8_t king, int slot, uint64_t sliders);
+    template <bool kWhite>
+    void linesFromKingsOf();
+    void linesFromSliders(bool asWhite, uint8_t king, const uint64_t* between, uint64_t sliders);
+    // Of a sliding slot's set from `square`: by target, the squares of its ray before it.
+    const uint64_t* betweenOf(int slot, uint8_t square) const {
+        return _between.data() + static_cast<size_t>(((slot == 2 ? 0 : 1) * 64 + square) * 64);
+    }
     bool attackedByNonPawnWords(bool asWhite, uint8_t square) const;
     bool attacksWords(bool side, uint8_t target) const;
     uint64_t allowedTargets(uint8_t from) const;
@@ -164,7 +170,7 @@ private:
     void drop(uint8_t square);
     void liftMove(const FastMove& m);
     void dropMove(const FastMove& m);
-    uint64_t pieces(int8_t code) const { return _byCode[code + 6]; }
+    uint64_t pieces(int code) const { return _byCode[code + 6]; }
     const uint64_t* reach(uint8_t square) const { return _reach + square * 7; }
 
     std::shared_ptr<const MoveTables> _tables;
@@ -252,6 +258,7 @@ private:
     uint64_t _reachFrom[64] = {};  // of the piece on each square, 0 where it is empty
     const int16_t* _entriesBase = nullptr;  // the tables' first entry
     std::vector<FastMove> _steps;  // by entry, as the tables lay them out
+    std::vector<uint64_t> _between;  // of betweenOf, for slots 2 and 4
     // Checks and pins seen from one side's kings, kept while no move or
     // take-back changes the position: a node's captures and its other moves
     // share them.
@@ -260,7 +267,8 @@ private:
     bool _linesWhite = false;
     uint64_t _blockSquares = 0;  // with one check: the checker and the squares between it and the king
     uint64_t _pinned = 0;
-    uint64_t _pinnedMayGo[64] = {};  // of each pinned square: the squares it may move to
+    uint64_t _pinnedMayGo[64];  // of each pinned square the squares it may move to, all for the others
+    uint64_t _allowed = 0;  // where the check rule lets pieces other than kings move
     uint64_t _enPassantTarget = 0;   // the en passant square while it is empty
 };
 

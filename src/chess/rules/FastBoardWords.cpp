@@ -1,7 +1,8 @@
 // FastBoard on boards of up to 64 squares whose rays run one way through the
-// indices: each piece code's squares are one word, so a sliding piece's reach
-// along a ray ends at the ray's first piece (its lowest or highest square),
-// and checks, pins and attacks are worked out a word at a time. Lists, orders
+// indices and do not cross: each piece code's squares are one word, so a
+// sliding piece's reach along a ray ends at the ray's first piece (its lowest
+// or highest square), and checks, pins and attacks are worked out a word at a
+// time, a slider's line to a square being the squares before it on its ray. Lists, orders
 // and counters are those of the set-by-set walk in FastBoard.cpp.
 #include <algorithm>
 #include <bit>
@@ -20,12 +21,6 @@ constexpr uint64_t bit(int square) { return uint64_t{1} << square; }
 // Of the ray's squares in `bits`, the one nearest the ray's start.
 int nearest(uint64_t bits, bool ascending) { return ascending ? std::countr_zero(bits) : 63 - std::countl_zero(bits); }
 
-// The ray's squares from its start up to `square`, that one included.
-uint64_t upTo(int square, bool ascending) { return ascending ? ~uint64_t{0} >> (63 - square) : ~uint64_t{0} << square; }
-
-// The ray's squares past `square`.
-uint64_t past(int square, bool ascending) { return ascending ? (~uint64_t{0} << square) << 1 : bit(square) - 1; }
-
 }  // namespace
 
 // --- Attacks
@@ -41,14 +36,10 @@ bool FastBoard::attackedByNonPawnWords(bool asWhite, uint8_t square) const {
     const uint64_t occupied = _colour[0] | _colour[1];
     const uint64_t queens = pieces(static_cast<int8_t>(5 * enemy));
     for (int slot : {2, 4}) {
-        const uint64_t sliders = pieces(static_cast<int8_t>(slot * enemy)) | queens;
-        if ((r[slot] & sliders) == 0) continue;
-        const MoveTables::View& set = _tables->view(slot, square);
-        const MoveTables::Ray* ray = set.rays;
-        const MoveTables::Ray* end = ray + set.rayCount;
-        for (; ray != end; ++ray) {
-            if ((ray->squares & sliders) == 0) continue;
-            if ((sliders >> nearest(ray->squares & occupied, ray->ascending) & 1) != 0) return true;
+        const uint64_t* between = betweenOf(slot, square);
+        for (uint64_t sliders = r[slot] & (pieces(static_cast<int8_t>(slot * enemy)) | queens); sliders != 0;
+             sliders &= sliders - 1) {
+            if ((between[std::countr_zero(sliders)] & occupied) == 0) return true;
         }
     }
     return false;
@@ -71,18 +62,30 @@ void FastBoard::linesFromKings(bool asWhite) {
     if (_linesAt == _changes && _linesWhite == asWhite) return;
     _linesAt = _changes;
     _linesWhite = asWhite;
+    if (asWhite) {
+        linesFromKingsOf<true>();
+    } else {
+        linesFromKingsOf<false>();
+    }
+}
+
+// linesFromKings for one side, so that the words of its pieces and the
+// enemy's are found at fixed places.
+template <bool kWhite>
+void FastBoard::linesFromKingsOf() {
+    for (uint64_t pinned = _pinned; pinned != 0; pinned &= pinned - 1) _pinnedMayGo[std::countr_zero(pinned)] = ~uint64_t{0};
     _checks = 0;
     _blockSquares = 0;
     _pinned = 0;
-    const int8_t enemy = asWhite ? -1 : 1;
-    const uint64_t queens = pieces(static_cast<int8_t>(5 * enemy));
-    const uint64_t rookLike = pieces(static_cast<int8_t>(2 * enemy)) | queens;
-    const uint64_t bishopLike = pieces(static_cast<int8_t>(4 * enemy)) | queens;
-    const uint64_t knights = pieces(static_cast<int8_t>(3 * enemy));
-    const uint64_t kings = pieces(static_cast<int8_t>(6 * enemy));
+    constexpr int8_t enemy = kWhite ? -1 : 1;
+    const uint64_t queens = pieces(5 * enemy);
+    const uint64_t rookLike = pieces(2 * enemy) | queens;
+    const uint64_t bishopLike = pieces(4 * enemy) | queens;
+    const uint64_t knights = pieces(3 * enemy);
+    const uint64_t kings = pieces(6 * enemy);
     const uint64_t pawns = pieces(enemy);
-    const int pawnSlot = asWhite ? 1 : 0;  // the own colour's captures: where an enemy pawn would capture from
-    for (uint64_t own = pieces(static_cast<int8_t>(-6 * enemy)); own != 0; own &= own - 1) {
+    constexpr int pawnSlot = kWhite ? 1 : 0;  // the own colour's captures: where an enemy pawn would capture from
+    for (uint64_t own = pieces(-6 * enemy); own != 0; own &= own - 1) {
         const auto king = static_cast<uint8_t>(std::countr_zero(own));
         const uint64_t* r = reach(king);
         const uint64_t leapers = (r[3] & knights) | (r[6] & kings) | (r[pawnSlot] & pawns);
@@ -90,47 +93,42 @@ void FastBoard::linesFromKings(bool asWhite) {
             for (uint64_t checker = leapers; checker != 0; checker &= checker - 1) ++_checks;
             _blockSquares |= leapers;
         }
-        if ((r[2] & rookLike) != 0) linesAlongRays(asWhite, king, 2, rookLike);
-        if ((r[4] & bishopLike) != 0) linesAlongRays(asWhite, king, 4, bishopLike);
+        linesFromSliders(kWhite, king, betweenOf(2, king), r[2] & rookLike);
+        linesFromSliders(kWhite, king, betweenOf(4, king), r[4] & bishopLike);
     }
+    _allowed = _checks >= 2 ? 0 : _checks == 1 ? _blockSquares : ~uint64_t{0};
 }
 
-// linesFromKings along one sliding kind's rays from the king.
-void FastBoard::linesAlongRays(bool asWhite, uint8_t king, int slot, uint64_t sliders) {
+// linesFromKingsOf for the sliders in reach of one king, one at a time: a
+// slider with nothing between it and the king checks; one with a single
+// piece next to it on the way, the only own piece between, pins that piece.
+// Only a ray's first slider can check, and behind a pinned piece only its
+// pinner can be next to it, so each ray gives what a walk along it would.
+inline void FastBoard::linesFromSliders(bool asWhite, uint8_t king, const uint64_t* between, uint64_t sliders) {
+    if (sliders == 0) return;
     const uint64_t own = _colour[asWhite ? 1 : 0];
     const uint64_t occupied = _colour[0] | _colour[1];
-    const MoveTables::View& set = _tables->view(slot, king);
-    const MoveTables::Ray* ray = set.rays;
-    const MoveTables::Ray* end = ray + set.rayCount;
-    for (; ray != end; ++ray) {
-        if ((ray->squares & sliders) == 0) continue;
-        const bool ascending = ray->ascending;
-        const uint64_t onRay = ray->squares & occupied;
-        const int first = nearest(onRay, ascending);
-        if ((sliders >> first & 1) != 0) {
+    for (; sliders != 0; sliders &= sliders - 1) {
+        const int slider = std::countr_zero(sliders);
+        const uint64_t line = between[slider];
+        const uint64_t onLine = line & occupied;
+        if (onLine == 0) {
             ++_checks;
-            _blockSquares |= ray->squares & upTo(first, ascending);
+            _blockSquares |= line | bit(slider);
+            continue;
         }
-        const uint64_t ownOnRay = ray->squares & own;
-        if (ownOnRay == 0) continue;
         // A king found here is marked too, but kings never ask allowedTargets.
-        const int pinned = nearest(ownOnRay, ascending);
-        const uint64_t behind = onRay & past(pinned, ascending);
-        if (behind == 0) continue;
-        const int pinner = nearest(behind, ascending);
-        if ((sliders >> pinner & 1) == 0) continue;
-        const uint64_t mayGo = ray->squares & upTo(pinner, ascending);
-        _pinnedMayGo[pinned] = (_pinned >> pinned & 1) != 0 ? _pinnedMayGo[pinned] & mayGo : mayGo;
-        _pinned |= bit(pinned);
+        const int next = nearest(onLine, slider < king);
+        if ((line & own) != bit(next)) continue;
+        const uint64_t mayGo = line | bit(slider);
+        _pinnedMayGo[next] &= mayGo;
+        _pinned |= bit(next);
     }
 }
 
 // Where a piece other than a king may move under the check and pin rules.
 uint64_t FastBoard::allowedTargets(uint8_t from) const {
-    if (_checks >= 2) return 0;
-    uint64_t allowed = _checks == 1 ? _blockSquares : ~uint64_t{0};
-    if ((_pinned >> from & 1) != 0) allowed &= _pinnedMayGo[from];
-    return allowed;
+    return _allowed & _pinnedMayGo[from];
 }
 
 // --- Generation
