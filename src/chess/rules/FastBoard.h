@@ -154,6 +154,8 @@ private:
         return _between.data() + static_cast<size_t>(((slot == 2 ? 0 : 1) * 64 + square) * 64);
     }
     bool attackedByNonPawnWords(bool asWhite, uint8_t square) const;
+    template <bool kWhite>
+    bool attackedByNonPawnOf(uint8_t square) const;
     bool attacksWords(bool side, uint8_t target) const;
     uint64_t allowedTargets(uint8_t from) const;
     static FastMove captureBy(const FastMove& step, int8_t target);

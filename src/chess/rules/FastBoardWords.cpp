@@ -28,17 +28,19 @@ int nearest(uint64_t bits, bool ascending) { return ascending ? std::countr_zero
 // Whether an enemy piece other than a pawn has a pseudo-legal move onto
 // `square`, looked up from the square (move sets are symmetric).
 bool FastBoard::attackedByNonPawnWords(bool asWhite, uint8_t square) const {
-    const int8_t enemy = asWhite ? -1 : 1;
+    return asWhite ? attackedByNonPawnOf<true>(square) : attackedByNonPawnOf<false>(square);
+}
+
+template <bool kWhite>
+bool FastBoard::attackedByNonPawnOf(uint8_t square) const {
+    constexpr int enemy = kWhite ? -1 : 1;
     const uint64_t* r = reach(square);
-    if (((r[3] & pieces(static_cast<int8_t>(3 * enemy))) | (r[6] & pieces(static_cast<int8_t>(6 * enemy)))) != 0) {
-        return true;
-    }
+    if (((r[3] & pieces(3 * enemy)) | (r[6] & pieces(6 * enemy))) != 0) return true;
     const uint64_t occupied = _colour[0] | _colour[1];
-    const uint64_t queens = pieces(static_cast<int8_t>(5 * enemy));
+    const uint64_t queens = pieces(5 * enemy);
     for (int slot : {2, 4}) {
         const uint64_t* between = betweenOf(slot, square);
-        for (uint64_t sliders = r[slot] & (pieces(static_cast<int8_t>(slot * enemy)) | queens); sliders != 0;
-             sliders &= sliders - 1) {
+        for (uint64_t sliders = r[slot] & (pieces(slot * enemy) | queens); sliders != 0; sliders &= sliders - 1) {
             if ((between[std::countr_zero(sliders)] & occupied) == 0) return true;
         }
     }
@@ -214,7 +216,7 @@ inline int FastBoard::pawnWords(int8_t piece, uint8_t from, uint64_t allowed, Fa
         }
     }
     const uint64_t enemies = _colour[piece > 0 ? 0 : 1];
-    if ((_reachByCode[static_cast<size_t>((piece + 6) * 64 + from)] & (enemies | _enPassantTarget) & allowed) == 0) {
+    if ((_reachFrom[from] & (enemies | _enPassantTarget) & allowed) == 0) {
         return count;
     }
     for (int i = set.captureStart; i < set.length; ++i) {
