@@ -834,21 +834,25 @@ inline void FastBoard::dropMove(const FastMove& m) {
 void FastBoard::move(FastMove& m) {
     ++_moveCount;
     ++_changes;
+    const uint8_t enPassantSquare = _enPassantSquare;
+    const uint8_t enPassantCapturesOn = _enPassantCapturesOn;
     const size_t n = _squares.size();
     if (m.to != _illegalCellIndex && m.to < n && m.from < n) {
         if (_words && m.kind == FastMove::Simple && m.from != m.to && _squares[m.from] != 0) {
             stepWords(m);
         } else {
             moveSquares(m);
+            findEnPassant(m.from, m.to);
         }
         _whiteTurnToMove = !_whiteTurnToMove;
+    } else {
+        findEnPassant(m.from, m.to);
     }
-    _history.push_back(Played{m, _enPassantSquare, _enPassantCapturesOn});
-    findEnPassant(m.from, m.to);
+    _history.push_back(Played{m, enPassantSquare, enPassantCapturesOn});
 }
 
 // move() of a step or capture on a word board: the squares and words it
-// changes are set directly.
+// changes, and the en passant square it leaves, are set directly.
 inline void FastBoard::stepWords(FastMove& m) {
     int8_t* sq = _squares.data();
     const int8_t piece = sq[m.from];
@@ -874,6 +878,12 @@ inline void FastBoard::stepWords(FastMove& m) {
     _reachFrom[m.to] = reachOf(arrived, m.to);
     _reachFrom[m.from] = 0;
     if (countsForCastling(m, arrived)) countCastlingMove(arrived, m.from, 1);
+    // findEnPassant, with the piece that arrived known.
+    _enPassantSquare = _enPassantCapturesOn = _illegalCellIndex;
+    if ((arrived == 1 || arrived == -1) && std::abs(m.from - m.to) == _pawnDoubleMoveDistance) {
+        _enPassantSquare = static_cast<uint8_t>(m.from < _halfwaySquare ? m.from + _width : m.from - _width);
+        _enPassantCapturesOn = m.to;
+    }
 }
 
 // move() on the squares, for every kind of move and board.
