@@ -1088,15 +1088,9 @@ int FastBoard::Evaluate() const {
     return score + castlingScore();
 }
 
-// The code move(m) leaves on m.to, as far as the counters tell pieces apart
-// (a promotion gives a queen, which counts as the pawn did). For castling,
-// move()'s writes are replayed on the few squares they touch: the king may
-// land on its rook's square.
-inline int8_t FastBoard::arrivingPiece(const FastMove& m) const {
-    if (m.kind != FastMove::Castling) {
-        const bool emptied = m.from == m.to || (m.kind == FastMove::EnPassant && m.secondFrom == m.to);
-        return emptied ? 0 : _squares[m.from];
-    }
+// The code a castling move(m) leaves on m.to: move()'s writes are replayed
+// on the few squares they touch, as the king may land on its rook's square.
+inline int8_t FastBoard::castlingArrival(const FastMove& m) const {
     uint8_t written[4];
     int8_t codes[4];
     int writes = 0;
@@ -1121,15 +1115,38 @@ inline int8_t FastBoard::arrivingPiece(const FastMove& m) const {
 int FastBoard::castlingScoreAfter(const FastMove& m) const {
     const size_t n = _squares.size();
     if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return _castlingScore;
-    // As move(): the counters follow the piece that ends on m.to, the castled
-    // flag the side to move. Counters no longer show once their side has
-    // moved its king or castled.
-    const int8_t piece = arrivingPiece(m);
+    if (m.kind == FastMove::Castling) return castlingScoreAfterCastling(m);
+    // As move(): the counters follow the piece that ends on m.to (a promotion
+    // gives a queen, which counts as the pawn did). They no longer show once
+    // their side has moved its king or castled; until then, moving the king
+    // gives up both rights and moving a rook from its start square its own.
+    const bool emptied = m.from == m.to || (m.kind == FastMove::EnPassant && m.secondFrom == m.to);
+    const int8_t piece = emptied ? 0 : _squares[m.from];
+    if (piece != 2 && piece != -2 && piece != 6 && piece != -6) return _castlingScore;
     const int side = piece > 0 ? 1 : 0;
-    const bool castles = m.kind == FastMove::Castling;
-    const bool counted = piece == 2 || piece == -2 || piece == 6 || piece == -6;
-    const bool rightsKept = _kingMoves[side] == 0 && !(side == 1 ? _whiteHasCastled : _blackHasCastled);
-    if (!castles && !(counted && rightsKept)) return _castlingScore;
+    if (_kingMoves[side] != 0 || (side == 1 ? _whiteHasCastled : _blackHasCastled)) return _castlingScore;
+    const bool longKept = _leftRookMoves[side] == 0;
+    const bool shortKept = _rightRookMoves[side] == 0;
+    int lost = 0;
+    if (piece == 6 || piece == -6) {
+        lost = (longKept ? cgValueModifiers::Value_CastlingLongRights : 0) +
+               (shortKept ? cgValueModifiers::Value_CastlingShortRights : 0);
+    } else {
+        const auto& rooks = _rooksStart[side];
+        if (!rooks.empty() && m.from == rooks[0]) {
+            lost = longKept ? cgValueModifiers::Value_CastlingLongRights : 0;
+        } else if (rooks.size() >= 2 && m.from == rooks[1]) {
+            lost = shortKept ? cgValueModifiers::Value_CastlingShortRights : 0;
+        }
+    }
+    return _castlingScore + (side == 1 ? -lost : lost);
+}
+
+// castlingScoreAfter of a castling move: the counters follow the piece that
+// ends on m.to, the castled flag the side to move.
+int FastBoard::castlingScoreAfterCastling(const FastMove& m) const {
+    const int8_t piece = castlingArrival(m);
+    const int side = piece > 0 ? 1 : 0;
     // Only the counters of the piece's side change, and the castled flag of
     // the side to move.
     int kingMoves = _kingMoves[side];
@@ -1147,9 +1164,9 @@ int FastBoard::castlingScoreAfter(const FastMove& m) const {
     }
     if (piece == 6 || piece == -6) ++kingMoves;
     const int mover = _whiteTurnToMove ? 1 : 0;
-    const int after = rightsScore(kingMoves, leftRookMoves, rightRookMoves, castled || (castles && mover == side));
+    const int after = rightsScore(kingMoves, leftRookMoves, rightRookMoves, castled || mover == side);
     int score = _castlingScore + (side == 1 ? after - before : before - after);
-    if (castles && mover != side) {
+    if (mover != side) {
         const int moverBefore = castlingState().side(mover);
         const int moverAfter = cgValueModifiers::Value_Castle;
         score += mover == 1 ? moverAfter - moverBefore : moverBefore - moverAfter;

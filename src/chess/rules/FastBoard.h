@@ -97,7 +97,8 @@ private:
     struct EnemySink;
     struct CastlingState;
     CastlingState castlingState() const;
-    int8_t arrivingPiece(const FastMove& m) const;
+    int8_t castlingArrival(const FastMove& m) const;
+    int castlingScoreAfterCastling(const FastMove& m) const;
     static constexpr int kMaxKingsLookedFrom = 4;
 
     int generate(bool asWhite, FastMove* out, bool ordered);
