@@ -139,25 +139,46 @@ void FastBoard::buildWordTables() {
                 code == 0 ? 0 : *_tables->captureReach(MoveTables::slotFor(static_cast<int8_t>(code)), square);
         }
     }
-    _entriesBase = _tables->entries(0, 0);
+    const int16_t* base = _tables->entries(0, 0);
     size_t entries = 0;
     for (int square = 0; square < squareCount(); ++square) {
         for (int slot = 0; slot < MoveTables::kSlots; ++slot) {
             const MoveTables::View& set = _tables->view(slot, square);
-            entries = std::max(entries, static_cast<size_t>(set.entries - _entriesBase) + set.length);
+            entries = std::max(entries, static_cast<size_t>(set.entries - base) + set.length);
         }
     }
     _steps.resize(entries);
     for (int square = 0; square < squareCount(); ++square) {
         for (int slot = 0; slot < MoveTables::kSlots; ++slot) {
             const MoveTables::View& set = _tables->view(slot, square);
-            FastMove* steps = _steps.data() + (set.entries - _entriesBase);
+            FastMove* steps = _steps.data() + (set.entries - base);
             for (int i = 0; i < set.length; ++i) {
                 if (set.entries[i] >= 0) {
                     steps[i] = FastMove{static_cast<uint8_t>(square), static_cast<uint8_t>(set.entries[i]),
                                         set.values[i]};
                 }
             }
+        }
+    }
+    _wordSets.resize(13 * 64);
+    for (int code = -6; code <= 6; ++code) {
+        if (code == 0) continue;
+        const int slot = MoveTables::slotFor(static_cast<int8_t>(code));
+        const WordSet::Walk walk = slot <= 1  ? WordSet::PawnSteps
+                                   : slot == 3 ? WordSet::Leaps
+                                   : slot == 6 ? WordSet::KingSteps
+                                               : WordSet::Slides;
+        for (int square = 0; square < squareCount(); ++square) {
+            const MoveTables::View& set = _tables->view(slot, square);
+            _wordSets[static_cast<size_t>((code + 6) * 64 + square)] =
+                WordSet{_steps.data() + (set.entries - base),
+                        set.entries,
+                        set.rays,
+                        set.length,
+                        static_cast<uint16_t>(std::min<int>(set.captureStart - 1, set.length)),
+                        set.captureStart,
+                        set.rayCount,
+                        walk};
         }
     }
 }

@@ -159,13 +159,24 @@ private:
     bool attackedByNonPawnOf(uint8_t square) const;
     bool attacksWords(bool side, uint8_t target) const;
     uint64_t allowedTargets(uint8_t from) const;
+    // A piece code's move set from one square, as the word generation reads it.
+    struct WordSet {
+        enum Walk : uint8_t { Slides, Leaps, PawnSteps, KingSteps };
+        const FastMove* steps;  // the move of each entry, from the set's square to its target
+        const int16_t* entries;
+        const MoveTables::Ray* rays;
+        uint16_t length;
+        uint16_t forward;       // pawns: the entries before the capture targets
+        uint16_t captureStart;  // pawns: the first capture target
+        uint8_t rayCount;
+        Walk walk;
+    };
+    const WordSet& wordSet(int8_t code, uint8_t square) const { return _wordSets[static_cast<size_t>((code + 6) * 64 + square)]; }
     static FastMove captureBy(const FastMove& step, int8_t target);
-    int slideWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const;
-    int leapWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const;
-    int pawnWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const;
-    int kingWords(bool asWhite, uint8_t from, FastMove* out, int count) const;
-    // The move of each entry of the tables, from its set's square to its target.
-    const FastMove* stepsOf(const MoveTables::View& set) const { return _steps.data() + (set.entries - _entriesBase); }
+    int slideWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
+    int leapWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
+    int pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
+    int kingWords(bool asWhite, const WordSet& set, uint64_t enemies, FastMove* out, int count) const;
     int addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const;
     void buildWordTables();
     uint64_t reachOf(int8_t code, uint8_t square) const { return _reachByCode[static_cast<size_t>((code + 6) * 64 + square)]; }
@@ -259,8 +270,8 @@ private:
     const uint64_t* _reach = nullptr;  // the tables' captureReach, by square * kSlots + slot
     std::vector<uint64_t> _reachByCode;  // the same, by (piece code + 6) * 64 + square, 0 for code 0
     uint64_t _reachFrom[64] = {};  // of the piece on each square, 0 where it is empty
-    const int16_t* _entriesBase = nullptr;  // the tables' first entry
-    std::vector<FastMove> _steps;  // by entry, as the tables lay them out
+    std::vector<FastMove> _steps;  // of WordSet::steps, by entry as the tables lay them out
+    std::vector<WordSet> _wordSets;  // by (piece code + 6) * 64 + square
     std::vector<uint64_t> _between;  // of betweenOf, for slots 2 and 4
     // Checks and pins seen from one side's kings, kept while no move or
     // take-back changes the position: a node's captures and its other moves

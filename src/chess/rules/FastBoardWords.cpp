@@ -136,7 +136,7 @@ uint64_t FastBoard::allowedTargets(uint8_t from) const {
 // --- Generation
 
 // The generation below copies each move from the board's records of its
-// set's entries (stepsOf) and keeps it when `allowed` holds its target: the
+// set's entries (WordSet::steps) and keeps it when `allowed` holds its target: the
 // record is written in any case and counted only then.
 
 // A capture of `target` by the entry's move: weighed as a capture, or as a
@@ -150,15 +150,13 @@ inline FastMove FastBoard::captureBy(const FastMove& step, int8_t target) {
 
 // walkSet for a sliding piece: each ray's quiet moves run up to its first
 // piece, which is captured when it is an enemy.
-inline int FastBoard::slideWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const {
-    const MoveTables::View& set = _tables->view(MoveTables::slotFor(piece), from);
-    const FastMove* steps = stepsOf(set);
+inline int FastBoard::slideWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out,
+                                 int count) const {
     const MoveTables::Ray* ray = set.rays;
     const MoveTables::Ray* end = ray + set.rayCount;
     const uint64_t occupied = _colour[0] | _colour[1];
-    const uint64_t enemies = _colour[piece > 0 ? 0 : 1];
     for (; ray != end; ++ray) {
-        const FastMove* step = steps + ray->start;
+        const FastMove* step = set.steps + ray->start;
         const uint64_t blockers = ray->squares & occupied;
         if (blockers == 0) {
             for (int i = 0; i < ray->length; ++i) {
@@ -178,18 +176,17 @@ inline int FastBoard::slideWords(int8_t piece, uint8_t from, uint64_t allowed, F
 }
 
 // walkSet for a knight: its targets in set order, empty or enemy.
-inline int FastBoard::leapWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const {
-    const MoveTables::View& set = _tables->view(MoveTables::slotFor(piece), from);
-    const FastMove* steps = stepsOf(set);
+inline int FastBoard::leapWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out,
+                                int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
-    const uint64_t enemies = _colour[piece > 0 ? 0 : 1] & allowed;
+    const uint64_t kept = enemies & allowed;
     for (int i = 0; i < set.length; ++i) {
-        const uint8_t to = steps[i].to;
+        const uint8_t to = set.steps[i].to;
         if ((occupied >> to & 1) == 0) {
-            out[count] = steps[i];
+            out[count] = set.steps[i];
             count += static_cast<int>(allowed >> to & 1);
-        } else if ((enemies >> to & 1) != 0) {
-            out[count++] = captureBy(steps[i], _squares[to]);
+        } else if ((kept >> to & 1) != 0) {
+            out[count++] = captureBy(set.steps[i], _squares[to]);
         }
     }
     return count;
@@ -198,32 +195,27 @@ inline int FastBoard::leapWords(int8_t piece, uint8_t from, uint64_t allowed, Fa
 // walkSet for a pawn: forward steps up to the first piece, then the capture
 // targets, looked at only when one of them holds an enemy piece or is the
 // empty en passant square.
-inline int FastBoard::pawnWords(int8_t piece, uint8_t from, uint64_t allowed, FastMove* out, int count) const {
-    const MoveTables::View& set = _tables->view(MoveTables::slotFor(piece), from);
-    const FastMove* steps = stepsOf(set);
+inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t allowed, FastMove* out,
+                                int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
-    const int forward = std::min<int>(set.captureStart - 1, set.length);
     bool open = true;
-    for (int i = 0; i < forward; ++i) {
+    for (int i = 0; i < set.forward; ++i) {
         const int m = set.entries[i];
         if (m == -1) {
             open = true;
         } else if (open && (occupied >> m & 1) == 0) {
-            out[count] = steps[i];
+            out[count] = set.steps[i];
             count += static_cast<int>(allowed >> m & 1);
         } else {
             open = false;
         }
     }
-    const uint64_t enemies = _colour[piece > 0 ? 0 : 1];
-    if ((_reachFrom[from] & (enemies | _enPassantTarget) & allowed) == 0) {
-        return count;
-    }
+    if ((_reachFrom[from] & (enemies | _enPassantTarget) & allowed) == 0) return count;
     for (int i = set.captureStart; i < set.length; ++i) {
         const auto to = static_cast<uint8_t>(set.entries[i]);
         if ((allowed >> to & 1) == 0) continue;
         if ((enemies >> to & 1) != 0) {
-            out[count++] = captureBy(steps[i], _squares[to]);
+            out[count++] = captureBy(set.steps[i], _squares[to]);
         } else if ((_enPassantTarget >> to & 1) != 0) {
             out[count++] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant,
                                     _enPassantCapturesOn};
@@ -235,17 +227,14 @@ inline int FastBoard::pawnWords(int8_t piece, uint8_t from, uint64_t allowed, Fa
 // walkSet for a king. It is never pinned, its moves pass the check rule, and
 // its captures end on enemy pieces, which no enemy move does: only its quiet
 // moves are looked at for safety.
-inline int FastBoard::kingWords(bool asWhite, uint8_t from, FastMove* out, int count) const {
-    const MoveTables::View& set = _tables->view(6, from);
-    const FastMove* steps = stepsOf(set);
+inline int FastBoard::kingWords(bool asWhite, const WordSet& set, uint64_t enemies, FastMove* out, int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
-    const uint64_t enemies = _colour[asWhite ? 0 : 1];
     for (int i = 0; i < set.length; ++i) {
-        const uint8_t to = steps[i].to;
+        const uint8_t to = set.steps[i].to;
         if ((occupied >> to & 1) == 0) {
-            if (!attackedByNonPawnWords(asWhite, to)) out[count++] = steps[i];
+            if (!attackedByNonPawnWords(asWhite, to)) out[count++] = set.steps[i];
         } else if ((enemies >> to & 1) != 0) {
-            out[count++] = captureBy(steps[i], _squares[to]);
+            out[count++] = captureBy(set.steps[i], _squares[to]);
         }
     }
     return count;
@@ -257,24 +246,22 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
     linesFromKings(asWhite);
     refuseAttackedCastling(asWhite);
 
-    const int8_t ownKing = asWhite ? 6 : -6;
+    // Only own pieces are walked: a king step is the own king's.
+    const uint64_t enemies = _colour[asWhite ? 0 : 1];
     int count = 0;
     for (uint64_t own = _colour[asWhite ? 1 : 0]; own != 0; own &= own - 1) {
         const auto from = static_cast<uint8_t>(std::countr_zero(own));
-        const int8_t piece = _squares[from];
-        if (piece == ownKing) {
-            count = kingWords(asWhite, from, out, count);
+        const WordSet& set = wordSet(_squares[from], from);
+        if (set.walk == WordSet::KingSteps) {
+            count = kingWords(asWhite, set, enemies, out, count);
             continue;
         }
         const uint64_t allowed = allowedTargets(from);
         if (allowed == 0) continue;
-        const int slot = MoveTables::slotFor(piece);
-        if (slot == 2 || slot == 4 || slot == 5) {
-            count = slideWords(piece, from, allowed, out, count);
-        } else if (slot == 3) {
-            count = leapWords(piece, from, allowed, out, count);
-        } else {
-            count = pawnWords(piece, from, allowed, out, count);
+        switch (set.walk) {
+            case WordSet::Slides: count = slideWords(set, enemies, allowed, out, count); break;
+            case WordSet::Leaps: count = leapWords(set, enemies, allowed, out, count); break;
+            default: count = pawnWords(set, from, enemies, allowed, out, count); break;
         }
     }
     // Castling lands a king on an empty square or on its own rook.
@@ -330,7 +317,7 @@ int FastBoard::nextCapturesWords(FastMove* out) {
         uint8_t captured[8];
         int found = 0;
         const uint64_t occupied = _colour[0] | _colour[1];
-        const MoveTables::View& set = _tables->view(kind, from);
+        const WordSet& set = wordSet(piece, from);
         const MoveTables::Ray* ray = set.rays;
         const MoveTables::Ray* end = ray + set.rayCount;
         for (; ray != end; ++ray) {
@@ -366,11 +353,10 @@ int FastBoard::addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t target
         out[0] = capture(static_cast<uint8_t>(std::countr_zero(targets)));
         return 1;
     }
-    const int slot = MoveTables::slotFor(piece);
-    const MoveTables::View& set = _tables->view(slot, from);
+    const WordSet& set = wordSet(piece, from);
     const int16_t* entry = set.entries;
     int count = 0;
-    for (int i = slot <= 1 ? set.captureStart : 0; i < set.length && targets != 0; ++i) {
+    for (int i = set.walk == WordSet::PawnSteps ? set.captureStart : 0; i < set.length && targets != 0; ++i) {
         if (entry[i] < 0 || (targets >> entry[i] & 1) == 0) continue;
         out[count++] = capture(static_cast<uint8_t>(entry[i]));
         targets &= ~bit(entry[i]);
