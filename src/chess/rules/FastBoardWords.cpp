@@ -290,6 +290,30 @@ bool FastBoard::beginCapturesWords(bool asWhite) {
     return true;
 }
 
+// A knight's, king's or pawn's captures onto `targets`, in the order of its move set.
+inline int FastBoard::addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const {
+    auto capture = [&](uint8_t to) {
+        if ((_enPassantTarget >> to & 1) != 0) {
+            return FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant,
+                            _enPassantCapturesOn};
+        }
+        return FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture};
+    };
+    if ((targets & (targets - 1)) == 0) {
+        out[0] = capture(static_cast<uint8_t>(std::countr_zero(targets)));
+        return 1;
+    }
+    const WordSet& set = wordSet(piece, from);
+    const int16_t* entry = set.entries;
+    int count = 0;
+    for (int i = set.walk == WordSet::PawnSteps ? set.captureStart : 0; i < set.length && targets != 0; ++i) {
+        if (entry[i] < 0 || (targets >> entry[i] & 1) == 0) continue;
+        out[count++] = capture(static_cast<uint8_t>(entry[i]));
+        targets &= ~bit(entry[i]);
+    }
+    return count;
+}
+
 int FastBoard::nextCapturesWords(FastMove* out) {
     const bool asWhite = _captures.white;
     const int8_t ownKing = asWhite ? 6 : -6;
@@ -338,30 +362,6 @@ int FastBoard::nextCapturesWords(FastMove* out) {
     }
     _captures.bits = 0;
     return 0;
-}
-
-// A knight's, king's or pawn's captures onto `targets`, in the order of its move set.
-int FastBoard::addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const {
-    auto capture = [&](uint8_t to) {
-        if ((_enPassantTarget >> to & 1) != 0) {
-            return FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant,
-                            _enPassantCapturesOn};
-        }
-        return FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture};
-    };
-    if ((targets & (targets - 1)) == 0) {
-        out[0] = capture(static_cast<uint8_t>(std::countr_zero(targets)));
-        return 1;
-    }
-    const WordSet& set = wordSet(piece, from);
-    const int16_t* entry = set.entries;
-    int count = 0;
-    for (int i = set.walk == WordSet::PawnSteps ? set.captureStart : 0; i < set.length && targets != 0; ++i) {
-        if (entry[i] < 0 || (targets >> entry[i] & 1) == 0) continue;
-        out[count++] = capture(static_cast<uint8_t>(entry[i]));
-        targets &= ~bit(entry[i]);
-    }
-    return count;
 }
 
 }  // namespace chess
