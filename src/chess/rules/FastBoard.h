@@ -176,7 +176,8 @@ private:
     int slideWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
     int leapWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
     int pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
-    int kingWords(bool asWhite, const WordSet& set, uint64_t enemies, FastMove* out, int count) const;
+    template <bool kWhite>
+    int kingWords(const WordSet& set, uint64_t enemies, FastMove* out, int count) const;
     int addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const;
     void buildWordTables();
     uint64_t reachOf(int8_t code, uint8_t square) const { return _reachByCode[static_cast<size_t>((code + 6) * 64 + square)]; }

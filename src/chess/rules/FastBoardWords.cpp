@@ -227,12 +227,13 @@ inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemi
 // walkSet for a king. It is never pinned, its moves pass the check rule, and
 // its captures end on enemy pieces, which no enemy move does: only its quiet
 // moves are looked at for safety.
-inline int FastBoard::kingWords(bool asWhite, const WordSet& set, uint64_t enemies, FastMove* out, int count) const {
+template <bool kWhite>
+int FastBoard::kingWords(const WordSet& set, uint64_t enemies, FastMove* out, int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
     for (int i = 0; i < set.length; ++i) {
         const uint8_t to = set.steps[i].to;
         if ((occupied >> to & 1) == 0) {
-            if (!attackedByNonPawnWords(asWhite, to)) out[count++] = set.steps[i];
+            if (!attackedByNonPawnOf<kWhite>(to)) out[count++] = set.steps[i];
         } else if ((enemies >> to & 1) != 0) {
             out[count++] = captureBy(set.steps[i], _squares[to]);
         }
@@ -253,7 +254,7 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
         const auto from = static_cast<uint8_t>(std::countr_zero(own));
         const WordSet& set = wordSet(_squares[from], from);
         if (set.walk == WordSet::KingSteps) {
-            count = kingWords(asWhite, set, enemies, out, count);
+            count = asWhite ? kingWords<true>(set, enemies, out, count) : kingWords<false>(set, enemies, out, count);
             continue;
         }
         const uint64_t allowed = allowedTargets(from);
