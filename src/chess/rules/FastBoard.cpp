@@ -90,6 +90,7 @@ FastBoard::FastBoard(const cgBoard& board)
       _blockSquare(board.squares.size(), 0),
       _replies(static_cast<size_t>(board.moveTables()->listCapacity())),
       _scratch(static_cast<size_t>(board.moveTables()->listCapacity())),
+      _capturesApart(board.moveTables()->heaviestValue() < cgValueModifiers::AlphaBeta_Weight_Capture),
       _words(board.moveTables()->raysAsWords()),
       _reach(board.moveTables()->captureReach(0, 0)) {
     _history.reserve(kHistoryReserve);
@@ -528,8 +529,11 @@ int FastBoard::findLegalCaptures(bool asWhite, FastMove* out) {
 }
 
 bool FastBoard::beginCaptures(bool asWhite) {
-    if (_tables->heaviestValue() >= cgValueModifiers::AlphaBeta_Weight_Capture) return false;
-    if (_words) return beginCapturesWords(asWhite);
+    if (!_capturesApart) return false;
+    return _words ? beginCapturesWords(asWhite) : beginCapturesBySets(asWhite);
+}
+
+bool FastBoard::beginCapturesBySets(bool asWhite) {
     startGeneration();
     _captures.white = asWhite;
     _captures.word = 0;

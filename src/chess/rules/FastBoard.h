@@ -102,6 +102,7 @@ private:
     static constexpr int kMaxKingsLookedFrom = 4;
 
     int generate(bool asWhite, FastMove* out, bool ordered);
+    bool beginCapturesBySets(bool asWhite);
     void startGeneration();
     void findCastlingCandidates(bool asWhite);
     void refuseAttackedCastling(bool asWhite);
@@ -263,6 +264,7 @@ private:
     KingSquares _kingSquares[2];
     std::vector<FastMove> _replies;  // verifyLegality's and isChecked's list
     std::vector<FastMove> _scratch;  // countStrictLegalMoves' list
+    bool _capturesApart;  // no step weighs as much as a capture
 
     // Word boards only.
     bool _words;
