@@ -195,7 +195,7 @@ private:
     // square i holds a piece of that colour, so generation visits only those.
     std::vector<uint64_t> _occupied[2];
     // Each move played here with the en passant square and victim before it.
-    struct Played {
+    struct alignas(8) Played {  // aligned so that records copy as whole words
         FastMove move;
         uint8_t enPassantSquare;
         uint8_t enPassantCapturesOn;
