@@ -108,8 +108,8 @@ FastBoard::FastBoard(const cgBoard& board)
 }
 
 // Word boards: the squares before each target of a rook's and a bishop's
-// rays, the capture reach of each piece code and the move of each table
-// entry, laid out for the generation's lookups. Sets whose rays cross each
+// rays, and the move set of each piece code with its capture reach and the
+// move of each entry, laid out for the generation's lookups. Sets whose rays cross each
 // other or their own square are walked set by set instead.
 void FastBoard::buildWordTables() {
     _between.assign(2 * 64 * 64, 0);
@@ -131,13 +131,6 @@ void FastBoard::buildWordTables() {
                     before |= uint64_t{1} << to;
                 }
             }
-        }
-    }
-    _reachByCode.resize(13 * 64);
-    for (int code = -6; code <= 6; ++code) {
-        for (int square = 0; square < squareCount(); ++square) {
-            _reachByCode[static_cast<size_t>((code + 6) * 64 + square)] =
-                code == 0 ? 0 : *_tables->captureReach(MoveTables::slotFor(static_cast<int8_t>(code)), square);
         }
     }
     const int16_t* base = _tables->entries(0, 0);
@@ -175,6 +168,7 @@ void FastBoard::buildWordTables() {
                 WordSet{_steps.data() + (set.entries - base),
                         set.entries,
                         set.rays,
+                        *_tables->captureReach(slot, square),
                         set.length,
                         static_cast<uint16_t>(std::min<int>(set.captureStart - 1, set.length)),
                         set.captureStart,
@@ -182,6 +176,7 @@ void FastBoard::buildWordTables() {
                         walk};
         }
     }
+    for (int square = 0; square < squareCount(); ++square) _setOn[square] = &wordSet(0, static_cast<uint8_t>(square));
 }
 
 int FastBoard::listCapacity() const { return _tables->listCapacity(); }
@@ -830,7 +825,7 @@ inline void FastBoard::lift(uint8_t square) {
     if (code == 0) return;
     _byCode[code + 6] &= ~(uint64_t{1} << square);
     _colour[code > 0 ? 1 : 0] &= ~(uint64_t{1} << square);
-    _reachFrom[square] = 0;
+    _setOn[square] = &wordSet(0, square);
 }
 
 inline void FastBoard::drop(uint8_t square) {
@@ -838,7 +833,7 @@ inline void FastBoard::drop(uint8_t square) {
     if (code == 0) return;
     _byCode[code + 6] |= (uint64_t{1} << square);
     _colour[code > 0 ? 1 : 0] |= (uint64_t{1} << square);
-    _reachFrom[square] = reachOf(code, square);
+    _setOn[square] = &wordSet(code, square);
 }
 
 // Every square a move (or its take-back) can change: lifted before it, dropped after.
@@ -900,8 +895,8 @@ inline void FastBoard::stepWords(FastMove& m) {
     _byCode[arrived + 6] |= toBit;
     uint64_t& own = _colour[piece > 0 ? 1 : 0];
     own = (own & ~fromBit) | toBit;
-    _reachFrom[m.to] = reachOf(arrived, m.to);
-    _reachFrom[m.from] = 0;
+    _setOn[m.to] = &wordSet(arrived, m.to);
+    _setOn[m.from] = &wordSet(0, m.from);
     if (countsForCastling(m, arrived)) countCastlingMove(arrived, m.from, 1);
     // findEnPassant, with the piece that arrived known.
     _enPassantSquare = _enPassantCapturesOn = _illegalCellIndex;
@@ -985,8 +980,8 @@ inline void FastBoard::unstepWords(const FastMove& m) {
         _byCode[captured + 6] |= toBit;
         _colour[captured > 0 ? 1 : 0] |= toBit;
     }
-    _reachFrom[m.from] = reachOf(piece, m.from);
-    _reachFrom[m.to] = reachOf(captured, m.to);
+    _setOn[m.from] = &wordSet(piece, m.from);
+    _setOn[m.to] = &wordSet(captured, m.to);
     if (countsForCastling(m, piece)) countCastlingMove(piece, m.from, -1);
 }
 

@@ -166,6 +166,7 @@ private:
         const FastMove* steps;  // the move of each entry, from the set's square to its target
         const int16_t* entries;
         const MoveTables::Ray* rays;
+        uint64_t reach;  // the tables' captureReach, 0 for an empty square
         uint16_t length;
         uint16_t forward;       // pawns: the entries before the capture targets
         uint16_t captureStart;  // pawns: the first capture target
@@ -179,9 +180,8 @@ private:
     int pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
     template <bool kWhite>
     int kingWords(const WordSet& set, uint64_t enemies, FastMove* out, int count) const;
-    int addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const;
+    int addCapturesInSetOrder(const WordSet& set, uint8_t from, uint64_t targets, FastMove* out) const;
     void buildWordTables();
-    uint64_t reachOf(int8_t code, uint8_t square) const { return _reachByCode[static_cast<size_t>((code + 6) * 64 + square)]; }
     void lift(uint8_t square);
     void drop(uint8_t square);
     void liftMove(const FastMove& m);
@@ -271,10 +271,9 @@ private:
     uint64_t _byCode[13] = {};  // by piece code + 6
     uint64_t _colour[2] = {};   // 0 black, 1 white
     const uint64_t* _reach = nullptr;  // the tables' captureReach, by square * kSlots + slot
-    std::vector<uint64_t> _reachByCode;  // the same, by (piece code + 6) * 64 + square, 0 for code 0
-    uint64_t _reachFrom[64] = {};  // of the piece on each square, 0 where it is empty
     std::vector<FastMove> _steps;  // of WordSet::steps, by entry as the tables lay them out
-    std::vector<WordSet> _wordSets;  // by (piece code + 6) * 64 + square
+    std::vector<WordSet> _wordSets;  // by (piece code + 6) * 64 + square, code 0 for empty squares
+    const WordSet* _setOn[64] = {};  // of the piece on each square, kept as moves are made and taken back
     std::vector<uint64_t> _between;  // of betweenOf, for slots 2 and 4
     // Checks and pins seen from one side's kings, kept while no move or
     // take-back changes the position: a node's captures and its other moves

@@ -210,7 +210,7 @@ inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemi
             open = false;
         }
     }
-    if ((_reachFrom[from] & (enemies | _enPassantTarget) & allowed) == 0) return count;
+    if ((set.reach & (enemies | _enPassantTarget) & allowed) == 0) return count;
     for (int i = set.captureStart; i < set.length; ++i) {
         const auto to = static_cast<uint8_t>(set.entries[i]);
         if ((allowed >> to & 1) == 0) continue;
@@ -252,7 +252,7 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
     int count = 0;
     for (uint64_t own = _colour[asWhite ? 1 : 0]; own != 0; own &= own - 1) {
         const auto from = static_cast<uint8_t>(std::countr_zero(own));
-        const WordSet& set = wordSet(_squares[from], from);
+        const WordSet& set = *_setOn[from];
         if (set.walk == WordSet::KingSteps) {
             count = asWhite ? kingWords<true>(set, enemies, out, count) : kingWords<false>(set, enemies, out, count);
             continue;
@@ -291,7 +291,7 @@ bool FastBoard::beginCapturesWords(bool asWhite) {
 }
 
 // A knight's, king's or pawn's captures onto `targets`, in the order of its move set.
-inline int FastBoard::addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t targets, FastMove* out) const {
+inline int FastBoard::addCapturesInSetOrder(const WordSet& set, uint8_t from, uint64_t targets, FastMove* out) const {
     auto capture = [&](uint8_t to) {
         if ((_enPassantTarget >> to & 1) != 0) {
             return FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant,
@@ -303,7 +303,6 @@ inline int FastBoard::addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t
         out[0] = capture(static_cast<uint8_t>(std::countr_zero(targets)));
         return 1;
     }
-    const WordSet& set = wordSet(piece, from);
     const int16_t* entry = set.entries;
     int count = 0;
     for (int i = set.walk == WordSet::PawnSteps ? set.captureStart : 0; i < set.length && targets != 0; ++i) {
@@ -316,24 +315,24 @@ inline int FastBoard::addCapturesInSetOrder(int8_t piece, uint8_t from, uint64_t
 
 int FastBoard::nextCapturesWords(FastMove* out) {
     const bool asWhite = _captures.white;
-    const int8_t ownKing = asWhite ? 6 : -6;
     const uint64_t victims = _captures.victims;
     const uint64_t pawnVictims = victims | _enPassantTarget;
     uint64_t bits = _captures.bits;
     while (bits != 0) {
         const auto from = static_cast<uint8_t>(std::countr_zero(bits));
         bits &= bits - 1;
-        uint64_t targets = _reachFrom[from] & pawnVictims;
+        const WordSet& set = *_setOn[from];
+        uint64_t targets = set.reach & pawnVictims;
         if (targets == 0) continue;
-        const int8_t piece = _squares[from];
-        const int kind = std::abs(piece);
-        if (kind != 1) targets &= victims;  // only pawns take en passant
+        if (set.walk != WordSet::PawnSteps) targets &= victims;  // only pawns take en passant
         if (targets == 0) continue;
         _captures.bits = bits;
-        if (kind == 3 || kind == 6 || kind == 1) {
-            linesFromKings(asWhite);
-            if (piece != ownKing) targets &= allowedTargets(from);
-            if (targets != 0) return addCapturesInSetOrder(piece, from, targets, out);
+        if (set.walk != WordSet::Slides) {
+            if (set.walk != WordSet::KingSteps) {
+                linesFromKings(asWhite);
+                targets &= allowedTargets(from);
+            }
+            if (targets != 0) return addCapturesInSetOrder(set, from, targets, out);
             continue;
         }
         // A sliding piece captures each ray's first piece, ray by ray; a
@@ -341,7 +340,6 @@ int FastBoard::nextCapturesWords(FastMove* out) {
         uint8_t captured[8];
         int found = 0;
         const uint64_t occupied = _colour[0] | _colour[1];
-        const WordSet& set = wordSet(piece, from);
         const MoveTables::Ray* ray = set.rays;
         const MoveTables::Ray* end = ray + set.rayCount;
         for (; ray != end; ++ray) {
