@@ -164,13 +164,15 @@ void FastBoard::buildWordTables() {
                                                : WordSet::Slides;
         for (int square = 0; square < squareCount(); ++square) {
             const MoveTables::View& set = _tables->view(slot, square);
+            const auto forward = static_cast<uint16_t>(std::min<int>(set.captureStart - 1, set.length));
             _wordSets[static_cast<size_t>((code + 6) * 64 + square)] =
                 WordSet{_steps.data() + (set.entries - base),
                         set.entries,
                         set.rays,
                         *_tables->captureReach(slot, square),
                         set.length,
-                        static_cast<uint16_t>(std::min<int>(set.captureStart - 1, set.length)),
+                        forward,
+                        static_cast<uint16_t>(std::find(set.entries, set.entries + forward, -1) - set.entries),
                         set.captureStart,
                         set.rayCount,
                         walk};

@@ -169,6 +169,7 @@ private:
         uint64_t reach;  // the tables' captureReach, 0 for an empty square
         uint16_t length;
         uint16_t forward;       // pawns: the entries before the capture targets
+        uint16_t firstRay;      // pawns: the entries of the first ray of forward steps
         uint16_t captureStart;  // pawns: the first capture target
         uint8_t rayCount;
         Walk walk;

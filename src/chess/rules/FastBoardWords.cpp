@@ -198,8 +198,13 @@ inline int FastBoard::leapWords(const WordSet& set, uint64_t enemies, uint64_t a
 inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t allowed, FastMove* out,
                                 int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
+    for (int i = 0; i < set.firstRay && (occupied >> set.steps[i].to & 1) == 0; ++i) {
+        out[count] = set.steps[i];
+        count += static_cast<int>(allowed >> set.steps[i].to & 1);
+    }
+    // Further rays, after the -1 that ends the first.
     bool open = true;
-    for (int i = 0; i < set.forward; ++i) {
+    for (int i = set.firstRay + 1; i < set.forward; ++i) {
         const int m = set.entries[i];
         if (m == -1) {
             open = true;
