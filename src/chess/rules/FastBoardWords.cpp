@@ -155,10 +155,17 @@ inline int FastBoard::slideWords(const WordSet& set, uint64_t enemies, uint64_t 
     const MoveTables::Ray* ray = set.rays;
     const MoveTables::Ray* end = ray + set.rayCount;
     const uint64_t occupied = _colour[0] | _colour[1];
+    // Most pieces may go anywhere: an open ray's moves are then all kept.
+    const bool all = allowed == ~uint64_t{0};
     for (; ray != end; ++ray) {
         const FastMove* step = set.steps + ray->start;
         const uint64_t blockers = ray->squares & occupied;
         if (blockers == 0) {
+            if (all) {
+                for (int i = 0; i < ray->length; ++i) out[count + i] = step[i];
+                count += ray->length;
+                continue;
+            }
             for (int i = 0; i < ray->length; ++i) {
                 out[count] = step[i];
                 count += static_cast<int>(allowed >> step[i].to & 1);
