@@ -525,11 +525,6 @@ int FastBoard::findLegalCaptures(bool asWhite, FastMove* out) {
     return count;
 }
 
-bool FastBoard::beginCaptures(bool asWhite) {
-    if (!_capturesApart) return false;
-    return _words ? beginCapturesWords(asWhite) : beginCapturesBySets(asWhite);
-}
-
 bool FastBoard::beginCapturesBySets(bool asWhite) {
     startGeneration();
     _captures.white = asWhite;
@@ -565,8 +560,7 @@ void FastBoard::findKings(bool asWhite, KingSquares& kings) const {
     }
 }
 
-int FastBoard::nextCaptures(FastMove* out) {
-    if (_words) return nextCapturesWords(out);
+int FastBoard::nextCapturesBySets(FastMove* out) {
     const bool asWhite = _captures.white;
     const std::vector<uint64_t>& ownSquares = _occupied[asWhite ? 1 : 0];
     const uint64_t* enemySquares = _occupied[asWhite ? 0 : 1].data();
@@ -631,8 +625,7 @@ int FastBoard::addCastling(bool asWhite, FastMove* out, int count) const {
     return count;
 }
 
-int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
-    if (_words) return generateWords(asWhite, out, ordered);
+int FastBoard::generateBySets(bool asWhite, FastMove* out, bool ordered) {
     startGeneration();
 
     const int side = asWhite ? 1 : 0;

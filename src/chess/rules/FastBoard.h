@@ -102,7 +102,9 @@ private:
     static constexpr int kMaxKingsLookedFrom = 4;
 
     int generate(bool asWhite, FastMove* out, bool ordered);
+    int generateBySets(bool asWhite, FastMove* out, bool ordered);
     bool beginCapturesBySets(bool asWhite);
+    int nextCapturesBySets(FastMove* out);
     void startGeneration();
     void findCastlingCandidates(bool asWhite);
     void refuseAttackedCastling(bool asWhite);
@@ -288,5 +290,17 @@ private:
     uint64_t _allowed = 0;  // where the check rule lets pieces other than kings move
     uint64_t _enPassantTarget = 0;   // the en passant square while it is empty
 };
+
+// Inline: asked for at nearly every node of the search.
+inline bool FastBoard::beginCaptures(bool asWhite) {
+    if (!_capturesApart) return false;
+    return _words ? beginCapturesWords(asWhite) : beginCapturesBySets(asWhite);
+}
+
+inline int FastBoard::nextCaptures(FastMove* out) { return _words ? nextCapturesWords(out) : nextCapturesBySets(out); }
+
+inline int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
+    return _words ? generateWords(asWhite, out, ordered) : generateBySets(asWhite, out, ordered);
+}
 
 }  // namespace chess
