@@ -63,6 +63,7 @@ FastBoard::CastlingState FastBoard::castlingState() const {
 FastBoard::FastBoard(const cgBoard& board)
     : _tables(board.moveTables()),
       _squares(board.squares),
+      _squareCount(board.squares.size()),
       _moveCount(board.moveCount),
       _revertCount(board.revertCount),
       _whiteTurnToMove(board._whiteTurnToMove),
@@ -851,7 +852,7 @@ void FastBoard::move(FastMove& m) {
     ++_changes;
     const uint8_t enPassantSquare = _enPassantSquare;
     const uint8_t enPassantCapturesOn = _enPassantCapturesOn;
-    const size_t n = _squares.size();
+    const size_t n = _squareCount;
     if (m.to != _illegalCellIndex && m.to < n && m.from < n) {
         if (_words && m.kind == FastMove::Simple && m.from != m.to && _squares[m.from] != 0) {
             stepWords(m);
@@ -947,7 +948,7 @@ void FastBoard::revert() {
     const FastMove& m = played.move;
     _enPassantSquare = played.enPassantSquare;
     _enPassantCapturesOn = played.enPassantCapturesOn;
-    const size_t n = _squares.size();
+    const size_t n = _squareCount;
     if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return;
     if (_words && m.kind == FastMove::Simple && m.from != m.to && _squares[m.to] != 0) {
         unstepWords(m);
@@ -1128,7 +1129,7 @@ inline int8_t FastBoard::castlingArrival(const FastMove& m) const {
 }
 
 int FastBoard::castlingScoreAfter(const FastMove& m) const {
-    const size_t n = _squares.size();
+    const size_t n = _squareCount;
     if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return _castlingScore;
     if (m.kind == FastMove::Castling) return castlingScoreAfterCastling(m);
     // As move(): the counters follow the piece that ends on m.to (a promotion

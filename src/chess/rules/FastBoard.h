@@ -194,6 +194,7 @@ private:
 
     std::shared_ptr<const MoveTables> _tables;
     std::vector<int8_t> _squares;
+    size_t _squareCount;  // _squares.size(), read at every move
     // By colour (0 black, 1 white): bit i % 64 of word i / 64 is set while
     // square i holds a piece of that colour, so generation visits only those.
     std::vector<uint64_t> _occupied[2];

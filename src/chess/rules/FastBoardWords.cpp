@@ -254,7 +254,7 @@ int FastBoard::kingWords(const WordSet& set, uint64_t enemies, FastMove* out, in
 }
 
 int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
-    _enPassantTarget = _enPassantSquare < _squares.size() && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
+    _enPassantTarget = _enPassantSquare < _squareCount && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
     findCastlingCandidates(asWhite);
     linesFromKings(asWhite);
     refuseAttackedCastling(asWhite);
@@ -295,7 +295,7 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
 bool FastBoard::beginCapturesWords(bool asWhite) {
     const uint64_t kings = pieces(asWhite ? 6 : -6);
     if ((kings & (kings - 1)) != 0 && std::popcount(kings) > kMaxKingsLookedFrom) return false;
-    _enPassantTarget = _enPassantSquare < _squares.size() && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
+    _enPassantTarget = _enPassantSquare < _squareCount && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
     _captures.white = asWhite;
     _captures.bits = _colour[asWhite ? 1 : 0];
     _captures.victims = _colour[asWhite ? 0 : 1] & ~pieces(asWhite ? -6 : 6);
