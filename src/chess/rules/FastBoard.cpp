@@ -108,16 +108,16 @@ FastBoard::FastBoard(const cgBoard& board)
     if (!board.moves.empty()) findEnPassant(board.moves.back()->from, board.moves.back()->to);
 }
 
-// Word boards: the squares before each target of a rook's and a bishop's
-// rays, and the move set of each piece code with its capture reach and the
-// move of each entry, laid out for the generation's lookups. Sets whose rays cross each
+// Word boards: the squares before each target of a sliding piece's rays, and
+// the move set of each piece code with its capture reach and the move of each
+// entry, laid out for the generation's lookups. Sets whose rays cross each
 // other or their own square are walked set by set instead.
 void FastBoard::buildWordTables() {
-    _between.assign(2 * 64 * 64, 0);
-    for (int slot : {2, 4}) {
+    _between.assign(3 * 64 * 64, 0);
+    for (int slot : {2, 4, 5}) {
         for (int square = 0; square < squareCount(); ++square) {
             const MoveTables::View& set = _tables->view(slot, square);
-            uint64_t* between = _between.data() + static_cast<size_t>(((slot == 2 ? 0 : 1) * 64 + square) * 64);
+            uint64_t* between = _between.data() + betweenIndex(slot, static_cast<uint8_t>(square));
             uint64_t seen = uint64_t{1} << square;
             for (const MoveTables::Ray* ray = set.rays; ray != set.rays + set.rayCount; ++ray) {
                 if ((ray->squares & seen) != 0) {
@@ -170,6 +170,7 @@ void FastBoard::buildWordTables() {
                 WordSet{_steps.data() + (set.entries - base),
                         set.entries,
                         set.rays,
+                        walk == WordSet::Slides ? betweenOf(slot, static_cast<uint8_t>(square)) : nullptr,
                         *_tables->captureReach(slot, square),
                         set.length,
                         forward,

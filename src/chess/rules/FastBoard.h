@@ -154,9 +154,8 @@ private:
     void linesFromKingsOf();
     void linesFromSliders(bool asWhite, uint8_t king, const uint64_t* between, uint64_t sliders);
     // Of a sliding slot's set from `square`: by target, the squares of its ray before it.
-    const uint64_t* betweenOf(int slot, uint8_t square) const {
-        return _between.data() + static_cast<size_t>(((slot == 2 ? 0 : 1) * 64 + square) * 64);
-    }
+    static size_t betweenIndex(int slot, uint8_t square) { return static_cast<size_t>(((slot == 2 ? 0 : slot - 3) * 64 + square) * 64); }
+    const uint64_t* betweenOf(int slot, uint8_t square) const { return _between.data() + betweenIndex(slot, square); }
     bool attackedByNonPawnWords(bool asWhite, uint8_t square) const;
     template <bool kWhite>
     bool attackedByNonPawnOf(uint8_t square) const;
@@ -168,6 +167,7 @@ private:
         const FastMove* steps;  // the move of each entry, from the set's square to its target
         const int16_t* entries;
         const MoveTables::Ray* rays;
+        const uint64_t* between;  // sliding pieces: betweenOf their slot and square
         uint64_t reach;  // the tables' captureReach, 0 for an empty square
         uint16_t length;
         uint16_t forward;       // pawns: the entries before the capture targets
@@ -278,7 +278,7 @@ private:
     std::vector<FastMove> _steps;  // of WordSet::steps, by entry as the tables lay them out
     std::vector<WordSet> _wordSets;  // by (piece code + 6) * 64 + square, code 0 for empty squares
     const WordSet* _setOn[64] = {};  // of the piece on each square, kept as moves are made and taken back
-    std::vector<uint64_t> _between;  // of betweenOf, for slots 2 and 4
+    std::vector<uint64_t> _between;  // of betweenOf, for slots 2, 4 and 5
     // Checks and pins seen from one side's kings, kept while no move or
     // take-back changes the position: a node's captures and its other moves
     // share them.

@@ -348,10 +348,19 @@ int FastBoard::nextCapturesWords(FastMove* out) {
             continue;
         }
         // A sliding piece captures each ray's first piece, ray by ray; a
-        // queen has at most eight rays.
+        // queen has at most eight rays. A single target is taken when its
+        // ray is open up to it.
+        const uint64_t occupied = _colour[0] | _colour[1];
+        if ((targets & (targets - 1)) == 0) {
+            const auto to = static_cast<uint8_t>(std::countr_zero(targets));
+            if ((set.between[to] & occupied) != 0) continue;
+            linesFromKings(asWhite);
+            if ((allowedTargets(from) >> to & 1) == 0) continue;
+            out[0] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture};
+            return 1;
+        }
         uint8_t captured[8];
         int found = 0;
-        const uint64_t occupied = _colour[0] | _colour[1];
         const MoveTables::Ray* ray = set.rays;
         const MoveTables::Ray* end = ray + set.rayCount;
         for (; ray != end; ++ray) {
