@@ -205,9 +205,12 @@ inline int FastBoard::leapWords(const WordSet& set, uint64_t enemies, uint64_t a
 inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t allowed, FastMove* out,
                                 int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
-    for (int i = 0; i < set.firstRay && (occupied >> set.steps[i].to & 1) == 0; ++i) {
-        out[count] = set.steps[i];
-        count += static_cast<int>(allowed >> set.steps[i].to & 1);
+    // Read before the loop: the moves it writes could alias the set.
+    const FastMove* steps = set.steps;
+    const int firstRay = set.firstRay;
+    for (int i = 0; i < firstRay && (occupied >> steps[i].to & 1) == 0; ++i) {
+        out[count] = steps[i];
+        count += static_cast<int>(allowed >> steps[i].to & 1);
     }
     // Further rays, after the -1 that ends the first.
     bool open = true;
