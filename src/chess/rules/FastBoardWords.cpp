@@ -268,16 +268,15 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
     for (uint64_t own = _colour[asWhite ? 1 : 0]; own != 0; own &= own - 1) {
         const auto from = static_cast<uint8_t>(std::countr_zero(own));
         const WordSet& set = *_setOn[from];
-        if (set.walk == WordSet::KingSteps) {
-            count = asWhite ? kingWords<true>(set, enemies, out, count) : kingWords<false>(set, enemies, out, count);
-            continue;
-        }
+        // A piece allowed nowhere writes moves but counts none of them.
         const uint64_t allowed = allowedTargets(from);
-        if (allowed == 0) continue;
         switch (set.walk) {
             case WordSet::Slides: count = slideWords(set, enemies, allowed, out, count); break;
             case WordSet::Leaps: count = leapWords(set, enemies, allowed, out, count); break;
-            default: count = pawnWords(set, from, enemies, allowed, out, count); break;
+            case WordSet::PawnSteps: count = pawnWords(set, from, enemies, allowed, out, count); break;
+            case WordSet::KingSteps:
+                count = asWhite ? kingWords<true>(set, enemies, out, count) : kingWords<false>(set, enemies, out, count);
+                break;
         }
     }
     // Castling lands a king on an empty square or on its own rook.
