@@ -38,13 +38,14 @@ bool FastBoard::attackedByNonPawnOf(uint8_t square) const {
     if (((r[3] & pieces(3 * enemy)) | (r[6] & pieces(6 * enemy))) != 0) return true;
     const uint64_t occupied = _colour[0] | _colour[1];
     const uint64_t queens = pieces(5 * enemy);
-    for (int slot : {2, 4}) {
+    auto slides = [&](int slot, uint64_t sliders) {
         const uint64_t* between = betweenOf(slot, square);
-        for (uint64_t sliders = r[slot] & (pieces(slot * enemy) | queens); sliders != 0; sliders &= sliders - 1) {
+        for (; sliders != 0; sliders &= sliders - 1) {
             if ((between[std::countr_zero(sliders)] & occupied) == 0) return true;
         }
-    }
-    return false;
+        return false;
+    };
+    return slides(2, r[2] & (pieces(2 * enemy) | queens)) || slides(4, r[4] & (pieces(4 * enemy) | queens));
 }
 
 // attacks() on words: pawns capture onto the target from the other colour's
