@@ -296,8 +296,11 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
 // --- Captures piece by piece
 
 bool FastBoard::beginCapturesWords(bool asWhite) {
-    const uint64_t kings = pieces(asWhite ? 6 : -6);
-    if ((kings & (kings - 1)) != 0 && std::popcount(kings) > kMaxKingsLookedFrom) return false;
+    uint64_t kings = pieces(asWhite ? 6 : -6);
+    if ((kings & (kings - 1)) != 0) {
+        for (int k = 0; k < kMaxKingsLookedFrom; ++k) kings &= kings - 1;
+        if (kings != 0) return false;
+    }
     _enPassantTarget = _enPassantSquare < _squareCount && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
     _captures.white = asWhite;
     _captures.bits = _colour[asWhite ? 1 : 0];
