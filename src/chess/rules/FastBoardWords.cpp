@@ -261,7 +261,8 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
     _enPassantTarget = _enPassantSquare < _squareCount && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
     findCastlingCandidates(asWhite);
     linesFromKings(asWhite);
-    refuseAttackedCastling(asWhite);
+    const bool castlingCandidates = _shortCandidate || _longCandidate;
+    if (castlingCandidates) refuseAttackedCastling(asWhite);
 
     // Only own pieces are walked: a king step is the own king's.
     const uint64_t enemies = _colour[asWhite ? 0 : 1];
@@ -280,6 +281,7 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
                 break;
         }
     }
+    if (!castlingCandidates) return finishList(out, count, ordered);
     // Castling lands a king on an empty square or on its own rook.
     const int castlingFrom = count;
     const int listed = addCastling(asWhite, out, count);
