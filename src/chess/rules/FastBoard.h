@@ -144,8 +144,8 @@ private:
     }
 
     // Boards of up to 64 squares whose rays run one way through the indices
-    // and do not cross (FastBoardWords.cpp): pieces kept as words of squares, attacks, checks
-    // and pins worked out on words.
+    // and do not cross (FastBoardWords.cpp): pieces kept as words of squares,
+    // attacks, checks and pins worked out on words.
     int generateWords(bool asWhite, FastMove* out, bool ordered);
     bool beginCapturesWords(bool asWhite);
     int nextCapturesWords(FastMove* out);
@@ -154,7 +154,9 @@ private:
     void linesFromKingsOf();
     void linesFromSliders(bool asWhite, uint8_t king, const uint64_t* between, uint64_t sliders);
     // Of a sliding slot's set from `square`: by target, the squares of its ray before it.
-    static size_t betweenIndex(int slot, uint8_t square) { return static_cast<size_t>(((slot == 2 ? 0 : slot - 3) * 64 + square) * 64); }
+    static size_t betweenIndex(int slot, uint8_t square) {
+        return static_cast<size_t>(((slot == 2 ? 0 : slot - 3) * 64 + square) * 64);
+    }
     const uint64_t* betweenOf(int slot, uint8_t square) const { return _between.data() + betweenIndex(slot, square); }
     bool attackedByNonPawnWords(bool asWhite, uint8_t square) const;
     template <bool kWhite>
@@ -176,7 +178,9 @@ private:
         uint8_t rayCount;
         Walk walk;
     };
-    const WordSet& wordSet(int8_t code, uint8_t square) const { return _wordSets[static_cast<size_t>((code + 6) * 64 + square)]; }
+    const WordSet& wordSet(int8_t code, uint8_t square) const {
+        return _wordSets[static_cast<size_t>((code + 6) * 64 + square)];
+    }
     static FastMove captureBy(const FastMove& step, int8_t target);
     int slideWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
     int leapWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;

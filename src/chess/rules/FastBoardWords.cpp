@@ -2,8 +2,8 @@
 // indices and do not cross: each piece code's squares are one word, so a
 // sliding piece's reach along a ray ends at the ray's first piece (its lowest
 // or highest square), and checks, pins and attacks are worked out a word at a
-// time, a slider's line to a square being the squares before it on its ray. Lists, orders
-// and counters are those of the set-by-set walk in FastBoard.cpp.
+// time, a slider's line to a square being the squares before it on its ray.
+// Lists, orders and counters are those of the set-by-set walk in FastBoard.cpp.
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -76,7 +76,9 @@ void FastBoard::linesFromKings(bool asWhite) {
 // enemy's are found at fixed places.
 template <bool kWhite>
 void FastBoard::linesFromKingsOf() {
-    for (uint64_t pinned = _pinned; pinned != 0; pinned &= pinned - 1) _pinnedMayGo[std::countr_zero(pinned)] = ~uint64_t{0};
+    for (uint64_t pinned = _pinned; pinned != 0; pinned &= pinned - 1) {
+        _pinnedMayGo[std::countr_zero(pinned)] = ~uint64_t{0};
+    }
     _checks = 0;
     _blockSquares = 0;
     _pinned = 0;
@@ -137,8 +139,8 @@ uint64_t FastBoard::allowedTargets(uint8_t from) const {
 // --- Generation
 
 // The generation below copies each move from the board's records of its
-// set's entries (WordSet::steps) and keeps it when `allowed` holds its target: the
-// record is written in any case and counted only then.
+// set's entries (WordSet::steps) and keeps it when `allowed` holds its
+// target: the record is written in any case and counted only then.
 
 // A capture of `target` by the entry's move: weighed as a capture, or as a
 // check when it takes a king.
@@ -277,7 +279,8 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
             case WordSet::Leaps: count = leapWords(set, enemies, allowed, out, count); break;
             case WordSet::PawnSteps: count = pawnWords(set, from, enemies, allowed, out, count); break;
             case WordSet::KingSteps:
-                count = asWhite ? kingWords<true>(set, enemies, out, count) : kingWords<false>(set, enemies, out, count);
+                count = asWhite ? kingWords<true>(set, enemies, out, count)
+                                : kingWords<false>(set, enemies, out, count);
                 break;
         }
     }
