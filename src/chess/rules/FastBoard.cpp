@@ -854,8 +854,10 @@ void FastBoard::move(FastMove& m) {
     const uint8_t enPassantSquare = _enPassantSquare;
     const uint8_t enPassantCapturesOn = _enPassantCapturesOn;
     const size_t n = _squareCount;
+    bool stepped = false;
     if (m.to != _illegalCellIndex && m.to < n && m.from < n) {
-        if (_words && m.kind == FastMove::Simple && m.from != m.to && _squares[m.from] != 0) {
+        stepped = _words && m.kind == FastMove::Simple && m.from != m.to && _squares[m.from] != 0;
+        if (stepped) {
             stepWords(m);
         } else {
             moveSquares(m);
@@ -865,7 +867,7 @@ void FastBoard::move(FastMove& m) {
     } else {
         findEnPassant(m.from, m.to);
     }
-    _history.push_back(Played{m, enPassantSquare, enPassantCapturesOn});
+    _history.push_back(Played{m, enPassantSquare, enPassantCapturesOn, stepped});
 }
 
 // move() of a step or capture on a word board: the squares and words it
@@ -949,11 +951,11 @@ void FastBoard::revert() {
     const FastMove& m = played.move;
     _enPassantSquare = played.enPassantSquare;
     _enPassantCapturesOn = played.enPassantCapturesOn;
-    const size_t n = _squareCount;
-    if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return;
-    if (_words && m.kind == FastMove::Simple && m.from != m.to && _squares[m.to] != 0) {
+    if (played.stepped) {
         unstepWords(m);
     } else {
+        const size_t n = _squareCount;
+        if (m.to == _illegalCellIndex || m.to >= n || m.from >= n) return;
         revertSquares(m);
     }
     _whiteTurnToMove = !_whiteTurnToMove;

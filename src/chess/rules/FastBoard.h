@@ -207,6 +207,7 @@ private:
         FastMove move;
         uint8_t enPassantSquare;
         uint8_t enPassantCapturesOn;
+        bool stepped;  // played by stepWords
     };
     std::vector<Played> _history;
 
