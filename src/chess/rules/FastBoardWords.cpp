@@ -362,13 +362,20 @@ int FastBoard::nextCapturesWords(FastMove* out) {
         // queen has at most eight rays. A single target is taken when its
         // ray is open up to it.
         const uint64_t occupied = _colour[0] | _colour[1];
-        if ((targets & (targets - 1)) == 0) {
-            const auto to = static_cast<uint8_t>(std::countr_zero(targets));
-            if ((set.between[to] & occupied) != 0) continue;
-            linesFromKings(asWhite);
-            if ((allowedTargets(from) >> to & 1) == 0) continue;
-            out[0] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture};
-            return 1;
+        const uint64_t second = targets & (targets - 1);
+        if ((second & (second - 1)) == 0) {
+            // One or two targets: each is taken when its ray is open up to it.
+            const auto first = static_cast<uint8_t>(std::countr_zero(targets));
+            const bool firstTaken = (set.between[first] & occupied) == 0;
+            const bool secondTaken = second != 0 && (set.between[std::countr_zero(second)] & occupied) == 0;
+            if (!firstTaken && !secondTaken) continue;
+            if (!(firstTaken && secondTaken)) {
+                const auto to = firstTaken ? first : static_cast<uint8_t>(std::countr_zero(second));
+                linesFromKings(asWhite);
+                if ((allowedTargets(from) >> to & 1) == 0) continue;
+                out[0] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture};
+                return 1;
+            }
         }
         uint8_t captured[8];
         int found = 0;
