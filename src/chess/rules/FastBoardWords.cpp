@@ -190,6 +190,18 @@ inline int FastBoard::leapWords(const WordSet& set, uint64_t enemies, uint64_t a
                                 int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
     const uint64_t kept = enemies & allowed;
+    if (allowed == ~uint64_t{0}) {
+        // A knight that may go anywhere keeps every step onto an empty square.
+        for (int i = 0; i < set.length; ++i) {
+            const uint8_t to = set.steps[i].to;
+            if ((occupied >> to & 1) == 0) {
+                out[count++] = set.steps[i];
+            } else if ((kept >> to & 1) != 0) {
+                out[count++] = captureBy(set.steps[i], _squares[to]);
+            }
+        }
+        return count;
+    }
     for (int i = 0; i < set.length; ++i) {
         const uint8_t to = set.steps[i].to;
         if ((occupied >> to & 1) == 0) {
