@@ -223,9 +223,13 @@ inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemi
     // Read before the loop: the moves it writes could alias the set.
     const FastMove* steps = set.steps;
     const int firstRay = set.firstRay;
-    for (int i = 0; i < firstRay && (occupied >> steps[i].to & 1) == 0; ++i) {
-        out[count] = steps[i];
-        count += static_cast<int>(allowed >> steps[i].to & 1);
+    if (allowed == ~uint64_t{0}) {  // most pawns may go anywhere: every open step is kept
+        for (int i = 0; i < firstRay && (occupied >> steps[i].to & 1) == 0; ++i) out[count++] = steps[i];
+    } else {
+        for (int i = 0; i < firstRay && (occupied >> steps[i].to & 1) == 0; ++i) {
+            out[count] = steps[i];
+            count += static_cast<int>(allowed >> steps[i].to & 1);
+        }
     }
     // Further rays, after the -1 that ends the first.
     bool open = true;
