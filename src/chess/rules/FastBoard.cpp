@@ -166,15 +166,22 @@ void FastBoard::buildWordTables() {
         for (int square = 0; square < squareCount(); ++square) {
             const MoveTables::View& set = _tables->view(slot, square);
             const auto forward = static_cast<uint16_t>(std::min<int>(set.captureStart - 1, set.length));
+            const auto firstRay =
+                static_cast<uint16_t>(std::find(set.entries, set.entries + forward, -1) - set.entries);
+            uint64_t firstRaySquares = 0;
+            if (walk == WordSet::PawnSteps) {
+                for (int i = 0; i < firstRay; ++i) firstRaySquares |= uint64_t{1} << set.entries[i];
+            }
             _wordSets[static_cast<size_t>((code + 6) * 64 + square)] =
                 WordSet{_steps.data() + (set.entries - base),
                         set.entries,
                         set.rays,
                         walk == WordSet::Slides ? betweenOf(slot, static_cast<uint8_t>(square)) : nullptr,
                         *_tables->captureReach(slot, square),
+                        firstRaySquares,
                         set.length,
                         forward,
-                        static_cast<uint16_t>(std::find(set.entries, set.entries + forward, -1) - set.entries),
+                        firstRay,
                         set.captureStart,
                         set.rayCount,
                         walk};

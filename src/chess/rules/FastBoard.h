@@ -171,6 +171,7 @@ private:
         const MoveTables::Ray* rays;
         const uint64_t* between;  // sliding pieces: betweenOf their slot and square
         uint64_t reach;  // the tables' captureReach, 0 for an empty square
+        uint64_t firstRaySquares;  // pawns: the targets of the first ray of forward steps
         uint16_t length;
         uint16_t forward;       // pawns: the entries before the capture targets
         uint16_t firstRay;      // pawns: the entries of the first ray of forward steps

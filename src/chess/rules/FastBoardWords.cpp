@@ -223,8 +223,10 @@ inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemi
     // Read before the loop: the moves it writes could alias the set.
     const FastMove* steps = set.steps;
     const int firstRay = set.firstRay;
-    if (allowed == ~uint64_t{0}) {  // most pawns may go anywhere: every open step is kept
-        for (int i = 0; i < firstRay && (occupied >> steps[i].to & 1) == 0; ++i) out[count++] = steps[i];
+    if (allowed == ~uint64_t{0} && (set.firstRaySquares & occupied) == 0) {
+        // Most pawns may go anywhere and have their first ray open: all its steps are kept.
+        for (int i = 0; i < firstRay; ++i) out[count + i] = steps[i];
+        count += firstRay;
     } else {
         for (int i = 0; i < firstRay && (occupied >> steps[i].to & 1) == 0; ++i) {
             out[count] = steps[i];
