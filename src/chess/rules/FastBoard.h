@@ -185,7 +185,8 @@ private:
     static FastMove captureBy(const FastMove& step, int8_t target);
     int slideWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
     int leapWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
-    int pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
+    int pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t victims, uint64_t allowed, FastMove* out,
+                  int count) const;
     template <bool kWhite>
     int kingWords(const WordSet& set, uint64_t enemies, FastMove* out, int count) const;
     int addCapturesInSetOrder(const WordSet& set, uint8_t from, uint64_t targets, FastMove* out) const;

@@ -215,10 +215,10 @@ inline int FastBoard::leapWords(const WordSet& set, uint64_t enemies, uint64_t a
 }
 
 // walkSet for a pawn: forward steps up to the first piece, then the capture
-// targets, looked at only when one of them holds an enemy piece or is the
-// empty en passant square.
-inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t allowed, FastMove* out,
-                                int count) const {
+// targets, looked at only when one of them is among `victims`, the enemy's
+// pieces and the empty en passant square.
+inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t victims,
+                                uint64_t allowed, FastMove* out, int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
     // Read before the loop: the moves it writes could alias the set.
     const FastMove* steps = set.steps;
@@ -246,7 +246,7 @@ inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemi
             open = false;
         }
     }
-    if ((set.reach & (enemies | _enPassantTarget) & allowed) == 0) return count;
+    if ((set.reach & victims & allowed) == 0) return count;
     for (int i = set.captureStart; i < set.length; ++i) {
         const auto to = static_cast<uint8_t>(set.entries[i]);
         if ((allowed >> to & 1) == 0) continue;
@@ -286,6 +286,7 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
 
     // Only own pieces are walked: a king step is the own king's.
     const uint64_t enemies = _colour[asWhite ? 0 : 1];
+    const uint64_t pawnVictims = enemies | _enPassantTarget;
     int count = 0;
     for (uint64_t own = _colour[asWhite ? 1 : 0]; own != 0; own &= own - 1) {
         const auto from = static_cast<uint8_t>(std::countr_zero(own));
@@ -295,7 +296,7 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
         switch (set.walk) {
             case WordSet::Slides: count = slideWords(set, enemies, allowed, out, count); break;
             case WordSet::Leaps: count = leapWords(set, enemies, allowed, out, count); break;
-            case WordSet::PawnSteps: count = pawnWords(set, from, enemies, allowed, out, count); break;
+            case WordSet::PawnSteps: count = pawnWords(set, from, enemies, pawnVictims, allowed, out, count); break;
             case WordSet::KingSteps:
                 count = asWhite ? kingWords<true>(set, enemies, out, count)
                                 : kingWords<false>(set, enemies, out, count);
