@@ -32,7 +32,7 @@ bool FastBoard::attackedByNonPawnWords(bool asWhite, uint8_t square) const {
 }
 
 template <bool kWhite>
-bool FastBoard::attackedByNonPawnOf(uint8_t square) const {
+inline bool FastBoard::attackedByNonPawnOf(uint8_t square) const {
     constexpr int enemy = kWhite ? -1 : 1;
     const uint64_t* r = reach(square);
     if (((r[3] & pieces(3 * enemy)) | (r[6] & pieces(6 * enemy))) != 0) return true;
