@@ -96,7 +96,13 @@ FastBoard::FastBoard(const cgBoard& board)
       _reach(board.moveTables()->captureReach(0, 0)) {
     _history.reserve(kHistoryReserve);
     _pins.reserve(16);
-    if (_words) buildWordTables();
+    if (_words) {
+        _wordTables = _tables->wordTables();
+        _words = _wordTables != nullptr;
+    }
+    if (_words) {
+        for (int square = 0; square < squareCount(); ++square) _setOn[square] = &wordSet(0, static_cast<uint8_t>(square));
+    }
     std::fill(std::begin(_pinnedMayGo), std::end(_pinnedMayGo), ~uint64_t{0});
     for (auto& words : _occupied) words.assign((_squares.size() + 63) / 64, 0);
     for (size_t i = 0; i < _squares.size(); ++i) {
@@ -106,88 +112,6 @@ FastBoard::FastBoard(const cgBoard& board)
     _castlingScore = castlingState().score();
     _enPassantSquare = _enPassantCapturesOn = _illegalCellIndex;
     if (!board.moves.empty()) findEnPassant(board.moves.back()->from, board.moves.back()->to);
-}
-
-// Word boards: the squares before each target of a sliding piece's rays, and
-// the move set of each piece code with its capture reach and the move of each
-// entry, laid out for the generation's lookups. Sets whose rays cross each
-// other or their own square are walked set by set instead.
-void FastBoard::buildWordTables() {
-    _between.assign(3 * 64 * 64, 0);
-    for (int slot : {2, 4, 5}) {
-        for (int square = 0; square < squareCount(); ++square) {
-            const MoveTables::View& set = _tables->view(slot, square);
-            uint64_t* between = _between.data() + betweenIndex(slot, static_cast<uint8_t>(square));
-            uint64_t seen = uint64_t{1} << square;
-            for (const MoveTables::Ray* ray = set.rays; ray != set.rays + set.rayCount; ++ray) {
-                if ((ray->squares & seen) != 0) {
-                    _words = false;
-                    return;
-                }
-                seen |= ray->squares;
-                uint64_t before = 0;
-                for (int i = 0; i < ray->length; ++i) {
-                    const int to = set.entries[ray->start + i];
-                    between[to] = before;
-                    before |= uint64_t{1} << to;
-                }
-            }
-        }
-    }
-    const int16_t* base = _tables->entries(0, 0);
-    size_t entries = 0;
-    for (int square = 0; square < squareCount(); ++square) {
-        for (int slot = 0; slot < MoveTables::kSlots; ++slot) {
-            const MoveTables::View& set = _tables->view(slot, square);
-            entries = std::max(entries, static_cast<size_t>(set.entries - base) + set.length);
-        }
-    }
-    _steps.resize(entries);
-    for (int square = 0; square < squareCount(); ++square) {
-        for (int slot = 0; slot < MoveTables::kSlots; ++slot) {
-            const MoveTables::View& set = _tables->view(slot, square);
-            FastMove* steps = _steps.data() + (set.entries - base);
-            for (int i = 0; i < set.length; ++i) {
-                if (set.entries[i] >= 0) {
-                    steps[i] = FastMove{static_cast<uint8_t>(square), static_cast<uint8_t>(set.entries[i]),
-                                        set.values[i]};
-                }
-            }
-        }
-    }
-    _wordSets.resize(13 * 64);
-    for (int code = -6; code <= 6; ++code) {
-        if (code == 0) continue;
-        const int slot = MoveTables::slotFor(static_cast<int8_t>(code));
-        const WordSet::Walk walk = slot <= 1  ? WordSet::PawnSteps
-                                   : slot == 3 ? WordSet::Leaps
-                                   : slot == 6 ? WordSet::KingSteps
-                                               : WordSet::Slides;
-        for (int square = 0; square < squareCount(); ++square) {
-            const MoveTables::View& set = _tables->view(slot, square);
-            const auto forward = static_cast<uint16_t>(std::min<int>(set.captureStart - 1, set.length));
-            const auto firstRay =
-                static_cast<uint16_t>(std::find(set.entries, set.entries + forward, -1) - set.entries);
-            uint64_t firstRaySquares = 0;
-            if (walk == WordSet::PawnSteps) {
-                for (int i = 0; i < firstRay; ++i) firstRaySquares |= uint64_t{1} << set.entries[i];
-            }
-            _wordSets[static_cast<size_t>((code + 6) * 64 + square)] =
-                WordSet{_steps.data() + (set.entries - base),
-                        set.entries,
-                        set.rays,
-                        walk == WordSet::Slides ? betweenOf(slot, static_cast<uint8_t>(square)) : nullptr,
-                        *_tables->captureReach(slot, square),
-                        firstRaySquares,
-                        set.length,
-                        forward,
-                        firstRay,
-                        set.captureStart,
-                        set.rayCount,
-                        walk};
-        }
-    }
-    for (int square = 0; square < squareCount(); ++square) _setOn[square] = &wordSet(0, static_cast<uint8_t>(square));
 }
 
 int FastBoard::listCapacity() const { return _tables->listCapacity(); }

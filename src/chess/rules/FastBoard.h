@@ -26,6 +26,7 @@
 
 #include "chess/rules/FastMove.h"
 #include "chess/rules/MoveTables.h"
+#include "chess/rules/WordTables.h"
 #include "chess/rules/cgSimpleMove.h"
 
 namespace chess {
@@ -153,35 +154,14 @@ private:
     template <bool kWhite>
     void linesFromKingsOf();
     void linesFromSliders(bool asWhite, uint8_t king, const uint64_t* between, uint64_t sliders);
-    // Of a sliding slot's set from `square`: by target, the squares of its ray before it.
-    static size_t betweenIndex(int slot, uint8_t square) {
-        return static_cast<size_t>(((slot == 2 ? 0 : slot - 3) * 64 + square) * 64);
-    }
-    const uint64_t* betweenOf(int slot, uint8_t square) const { return _between.data() + betweenIndex(slot, square); }
+    const uint64_t* betweenOf(int slot, uint8_t square) const { return _wordTables->betweenOf(slot, square); }
     bool attackedByNonPawnWords(bool asWhite, uint8_t square) const;
     template <bool kWhite>
     bool attackedByNonPawnOf(uint8_t square) const;
     bool attacksWords(bool side, uint8_t target) const;
     uint64_t allowedTargets(uint8_t from) const;
-    // A piece code's move set from one square, as the word generation reads it.
-    struct WordSet {
-        enum Walk : uint8_t { Slides, Leaps, PawnSteps, KingSteps };
-        const FastMove* steps;  // the move of each entry, from the set's square to its target
-        const int16_t* entries;
-        const MoveTables::Ray* rays;
-        const uint64_t* between;  // sliding pieces: betweenOf their slot and square
-        uint64_t reach;  // the tables' captureReach, 0 for an empty square
-        uint64_t firstRaySquares;  // pawns: the targets of the first ray of forward steps
-        uint16_t length;
-        uint16_t forward;       // pawns: the entries before the capture targets
-        uint16_t firstRay;      // pawns: the entries of the first ray of forward steps
-        uint16_t captureStart;  // pawns: the first capture target
-        uint8_t rayCount;
-        Walk walk;
-    };
-    const WordSet& wordSet(int8_t code, uint8_t square) const {
-        return _wordSets[static_cast<size_t>((code + 6) * 64 + square)];
-    }
+    using WordSet = WordTables::Set;
+    const WordSet& wordSet(int8_t code, uint8_t square) const { return _wordTables->set(code, square); }
     static FastMove captureBy(const FastMove& step, int8_t target);
     int slideWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
     int leapWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
@@ -190,7 +170,6 @@ private:
     template <bool kWhite>
     int kingWords(const WordSet& set, uint64_t enemies, FastMove* out, int count) const;
     int addCapturesInSetOrder(const WordSet& set, uint8_t from, uint64_t targets, FastMove* out) const;
-    void buildWordTables();
     void lift(uint8_t square);
     void drop(uint8_t square);
     void liftMove(const FastMove& m);
@@ -282,10 +261,8 @@ private:
     uint64_t _byCode[13] = {};  // by piece code + 6
     uint64_t _colour[2] = {};   // 0 black, 1 white
     const uint64_t* _reach = nullptr;  // the tables' captureReach, by square * kSlots + slot
-    std::vector<FastMove> _steps;  // of WordSet::steps, by entry as the tables lay them out
-    std::vector<WordSet> _wordSets;  // by (piece code + 6) * 64 + square, code 0 for empty squares
+    const WordTables* _wordTables = nullptr;  // the tables', kept alive by _tables
     const WordSet* _setOn[64] = {};  // of the piece on each square, kept as moves are made and taken back
-    std::vector<uint64_t> _between;  // of betweenOf, for slots 2, 4 and 5
     // Checks and pins seen from one side's kings, kept while no move or
     // take-back changes the position: a node's captures and its other moves
     // share them.

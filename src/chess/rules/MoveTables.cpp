@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chess/rules/WordTables.h"
+
 namespace chess {
 
 MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareCount)
@@ -47,6 +49,13 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
         _views.push_back(View{_entries.data() + _offset[i], _values.data() + _offset[i], _rays.data() + _rayOffset[i],
                               _length[i], _captureStart[i], _rayCount[i]});
     }
+}
+
+MoveTables::~MoveTables() = default;
+
+const WordTables* MoveTables::wordTables() const {
+    std::call_once(_wordTablesBuilt, [this] { _wordTables = WordTables::build(*this); });
+    return _wordTables.get();
 }
 
 void MoveTables::addRays(int slot, int square, const std::vector<int16_t>& moves) {

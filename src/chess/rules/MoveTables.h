@@ -4,12 +4,16 @@
 // the board's dictionary, so both paths walk the very same sets.
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "chess/rules/cgMoveSet.h"
 
 namespace chess {
+
+class WordTables;
 
 class MoveTables {
 public:
@@ -18,6 +22,7 @@ public:
     static int slotFor(int8_t piece) { return piece == -1 ? 0 : (piece < 0 ? -piece : piece); }
 
     MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareCount);
+    ~MoveTables();
     // Views point into the tables.
     MoveTables(const MoveTables&) = delete;
     MoveTables& operator=(const MoveTables&) = delete;
@@ -63,6 +68,9 @@ public:
     const View& view(int slot, int square) const { return _views[static_cast<size_t>(index(slot, square))]; }
     // The highest gain of any entry.
     int8_t heaviestValue() const { return _heaviestValue; }
+    // The word boards' tables, laid out on first use and then shared by every
+    // fast board on these tables; null when the rays cannot be words.
+    const WordTables* wordTables() const;
 
 private:
     int index(int slot, int square) const { return square * kSlots + slot; }
@@ -83,6 +91,8 @@ private:
     std::vector<uint32_t> _rayOffset;
     std::vector<uint8_t> _rayCount;
     std::vector<View> _views;
+    mutable std::once_flag _wordTablesBuilt;
+    mutable std::unique_ptr<const WordTables> _wordTables;
 };
 
 }  // namespace chess

@@ -1,6 +1,11 @@
 #include "chess/rules/cgBoard.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <utility>
 
 #include "chess/rules/ChessLog.h"
@@ -11,6 +16,38 @@
 #include "chess/rules/cgValueModifiers.h"
 
 namespace chess {
+
+namespace {
+
+// The move sets follow from the board's shape and the value tables their
+// gains are read from. Boards of one shape share one set of tables (and the
+// word tables laid out from them on first use), duplicates and search boards
+// included, until the value tables change.
+std::shared_ptr<const MoveTables> tablesForShape(int width, int height, int squareCount,
+                                                 const std::map<std::string, cgMoveSet>& sets) {
+    struct Shared {
+        std::array<std::vector<int8_t>, 5> values;
+        std::shared_ptr<const MoveTables> tables;
+    };
+    const std::array<const std::vector<int8_t>*, 5> values = {
+        &cgValueModifiers::Positions_Pawn, &cgValueModifiers::Positions_Rook, &cgValueModifiers::Positions_Knight,
+        &cgValueModifiers::Positions_Bishop, &cgValueModifiers::Positions_Queen};
+    static std::mutex lock;
+    static std::map<std::tuple<int, int, int>, Shared> shapes;
+    std::lock_guard guard(lock);
+    Shared& shared = shapes[{width, height, squareCount}];
+    const bool sameValues = std::equal(values.begin(), values.end(), shared.values.begin(),
+                                       [](const std::vector<int8_t>* now, const std::vector<int8_t>& then) {
+                                           return *now == then;
+                                       });
+    if (!shared.tables || !sameValues) {
+        for (size_t i = 0; i < values.size(); ++i) shared.values[i] = *values[i];
+        shared.tables = std::make_shared<const MoveTables>(sets, squareCount);
+    }
+    return shared.tables;
+}
+
+}  // namespace
 
 const std::vector<int8_t> cgBoard::defaultStartPosition = {
     -2, -3, -4, -5, -6, -4, -3, -2,  //
@@ -108,7 +145,7 @@ void cgBoard::buildMoveSets() {
         _allHypotheticalMoves.insert_or_assign("-1" + index,
                                                cgMoveSet(generator.EmulatePawnAt(square, false), from, -1));
     }
-    _moveTables = std::make_shared<const MoveTables>(_allHypotheticalMoves, static_cast<int>(squares.size()));
+    _moveTables = tablesForShape(boardWidth, boardHeight, static_cast<int>(squares.size()), _allHypotheticalMoves);
 }
 
 void cgBoard::findCastlingSquares(uint8_t kingStart, uint8_t rookStart, std::vector<uint8_t>& cross,
