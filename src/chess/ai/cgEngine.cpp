@@ -88,7 +88,7 @@ AnalysisRoutine cgEngine::_startAnalysis(ProgressCallback progressCallback, bool
         const int total = static_cast<int>(moves.size());
         movesLeftToAnalyze = total;
         totalMovesToAnalyze = total;
-        if (_threads > 1) {
+        if (_threads > 1 && worthSpreading()) {
             searchRootsInParallel(progressCallback);
         } else {
             _worker = std::make_unique<SearchWorker>(*_board);
@@ -142,6 +142,11 @@ void cgEngine::_sortMovesOnBoardValue(cgMoveList& list, bool white) {
 int cgEngine::depthFor(const cgSimpleMove& move) const {
     if (moves.size() <= kEndGameRootMoves) return _depths.endGame;
     return move.positionalVal > cgValueModifiers::AlphaBeta_Strong_Delineation ? _depths.strong : _depths.weak;
+}
+
+// A search one ply deep takes less time than waking the pool's threads.
+bool cgEngine::worthSpreading() const {
+    return std::any_of(moves.begin(), moves.end(), [this](const cgMovePtr& move) { return depthFor(*move) > 1; });
 }
 
 void cgEngine::searchRootsInParallel(const ProgressCallback& progressCallback) {

@@ -84,6 +84,7 @@ private:
     static void checkValueTables(size_t squareCount);
     void prepare(cgBoard board, bool moveAsWhiteP, CompleteCallback completeCallback, int threads, Depths depths);
     int depthFor(const cgSimpleMove& move) const;
+    bool worthSpreading() const;
     void searchRootsInParallel(const ProgressCallback& progressCallback);
     void reportProgress(const ProgressCallback& progressCallback) const;
 
