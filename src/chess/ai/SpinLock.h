@@ -21,7 +21,6 @@ public:
             }
         }
     }
-    bool try_lock() { return !_held.load(std::memory_order_relaxed) && !_held.exchange(true, std::memory_order_acquire); }
     void unlock() { _held.store(false, std::memory_order_release); }
 
 private:

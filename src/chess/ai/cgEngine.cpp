@@ -49,9 +49,7 @@ void cgEngine::makeMoveMono(const RoutineStarter& startCoroutine, cgBoard board,
 // The piece-square tables are process-wide; a board of another size gets
 // all-zero tables of its size, so Evaluate never reads past their end.
 void cgEngine::checkValueTables(size_t squareCount) {
-    for (auto* table : {&cgValueModifiers::Positions_Pawn, &cgValueModifiers::Positions_Knight,
-                        &cgValueModifiers::Positions_Bishop, &cgValueModifiers::Positions_Rook,
-                        &cgValueModifiers::Positions_Queen}) {
+    for (auto* table : cgValueModifiers::positionTables()) {
         if (table->size() != squareCount) table->assign(squareCount, 0);
     }
 }

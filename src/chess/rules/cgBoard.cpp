@@ -1,7 +1,6 @@
 #include "chess/rules/cgBoard.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -26,22 +25,21 @@ namespace {
 std::shared_ptr<const MoveTables> tablesForShape(int width, int height, int squareCount,
                                                  const std::map<std::string, cgMoveSet>& sets) {
     struct Shared {
-        std::array<std::vector<int8_t>, 5> values;
+        std::vector<std::vector<int8_t>> values;
         std::shared_ptr<const MoveTables> tables;
     };
-    const std::array<const std::vector<int8_t>*, 5> values = {
-        &cgValueModifiers::Positions_Pawn, &cgValueModifiers::Positions_Rook, &cgValueModifiers::Positions_Knight,
-        &cgValueModifiers::Positions_Bishop, &cgValueModifiers::Positions_Queen};
+    const auto values = cgValueModifiers::positionTables();
     static std::mutex lock;
     static std::map<std::tuple<int, int, int>, Shared> shapes;
     std::lock_guard guard(lock);
     Shared& shared = shapes[{width, height, squareCount}];
-    const bool sameValues = std::equal(values.begin(), values.end(), shared.values.begin(),
+    const bool sameValues = std::equal(values.begin(), values.end(), shared.values.begin(), shared.values.end(),
                                        [](const std::vector<int8_t>* now, const std::vector<int8_t>& then) {
                                            return *now == then;
                                        });
-    if (!shared.tables || !sameValues) {
-        for (size_t i = 0; i < values.size(); ++i) shared.values[i] = *values[i];
+    if (!sameValues) {  // also when the shape is new: no values yet
+        shared.values.clear();
+        for (const auto* table : values) shared.values.push_back(*table);
         shared.tables = std::make_shared<const MoveTables>(sets, squareCount);
     }
     return shared.tables;

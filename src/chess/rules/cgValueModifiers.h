@@ -3,6 +3,7 @@
 // tables. Both colours read a table at the same square index (no mirroring).
 // The tables may be replaced for boards of another size before a search; they
 // are shared by every board, so nothing may replace them while a search runs.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     static std::vector<int8_t> Positions_Bishop;
     static std::vector<int8_t> Positions_Rook;
     static std::vector<int8_t> Positions_Queen;
+
+    // The five tables, for whoever must look at or replace them all.
+    static std::array<std::vector<int8_t>*, 5> positionTables() {
+        return {&Positions_Pawn, &Positions_Knight, &Positions_Bishop, &Positions_Rook, &Positions_Queen};
+    }
 };
 
 }  // namespace chess
