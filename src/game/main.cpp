@@ -11,6 +11,7 @@
 #include "game/menus/BoardMode.h"
 #include "game/menus/ChessLevelManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/table/ChessLogBridge.h"
 #include "runtime/backends/Application.h"
 #include "runtime/store/PreferenceStore.h"
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     if (game.level) rt::PreferenceStore::instance().setFloat("difficultyLevel", static_cast<float>(*game.level));
     if (game.mode || game.level) rt::PreferenceStore::instance().save();
 
+    game::ChessLogBridge::install();
     rt::Application application;
     application.registerScene(game::GameScene::kName, game::GameScene::build);
     return application.run(app);

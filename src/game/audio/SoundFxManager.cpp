@@ -52,9 +52,9 @@ SoundFxManager* SoundFxManager::GetInstance() { return mInstance.get(); }
 void SoundFxManager::awake() {
     std::string stored = store().getString(kSoundIsOnKey, "true");
     mIsOn = stored == "true";
-    rt::Log::info("SoundFxManager soundIsOn=" + stored + " mIsOn=" + (mIsOn ? "True" : "False"));
+    rt::Log::debug("SoundFxManager soundIsOn=" + stored + " mIsOn=" + (mIsOn ? "True" : "False"));
     if (mInstance && mInstance.get() != this) {
-        rt::Log::info("Destroying SoundFXManager");
+        rt::Log::debug("Destroying SoundFXManager");
         gameObject().destroyImmediate();
         return;
     }
@@ -76,7 +76,7 @@ void SoundFxManager::awake() {
 void SoundFxManager::start() {
     if (!ownMusicSource_) ownMusicSource_ = std::make_unique<rt::AudioSource>();
     musicAudioSource = ownMusicSource_.get();
-    rt::Log::info("SoundFxManager musicAudioSource=" + gameObject().name());
+    rt::Log::debug("SoundFxManager musicAudioSource=" + gameObject().name());
 }
 
 void SoundFxManager::Play(const AudioClipRef& audioClipToPlay) { Play(audioClipToPlay, globalVolume, 1.0f); }

@@ -43,7 +43,7 @@ std::size_t EngineMoveChoice::handicapChoice(const chess::cgMoveList& moves, Han
     const int winner = taggedIsWhite ? state.whiteLivePieces : state.blackLivePieces;
     const int total = state.whiteLivePieces + state.blackLivePieces;
     if (winner < loser && total <= kEndGamePieces) state.whiteTaggedToWin = !state.whiteTaggedToWin;
-    rt::Log::info("_engineCallback loserPieceRemainingCount=" + std::to_string(loser));
+    rt::Log::debug("_engineCallback loserPieceRemainingCount=" + std::to_string(loser));
     const bool taggedToMove = state.whiteToMove == state.whiteTaggedToWin;
 
     std::size_t chosen = 0;
@@ -69,9 +69,9 @@ void EngineMoveChoice::deepen(Handicap& state, int loserPieces) {
 }
 
 std::size_t EngineMoveChoice::earlyChoice(const chess::cgMoveList& moves, bool engineVsEngine) {
-    rt::Log::info("_engineCallback 1b");
+    rt::Log::debug("_engineCallback 1b");
     const chess::cgMoveList near = findAllMovesNear(moves, kEarlySpill);
-    rt::Log::info("Candidates: " + std::to_string(near.size()));
+    rt::Log::debug("Candidates: " + std::to_string(near.size()));
     std::size_t chosen = static_cast<std::size_t>(uniform_(0, static_cast<int>(near.size()) - 1));
     if (engineVsEngine) chosen = anyIndex(moves, 0);
     return chosen;

@@ -76,7 +76,7 @@ void FitToScreen::fitTo(const char* portraitBounds, const char* landscapeBounds)
     }
     const float w = size.x;
     const float h = size.y;
-    rt::Log::info("FitToScreen " + gameObject().name() + " myWidth=" + number(w) + " myHeight=" + number(h) +
+    rt::Log::debug("FitToScreen " + gameObject().name() + " myWidth=" + number(w) + " myHeight=" + number(h) +
                   " targetWidth=" + number(targetWidth) + " targetHeight=" + number(targetHeight));
 
     float r = std::min(maxScaling, std::max(targetWidth / w, targetHeight / h));

@@ -70,7 +70,7 @@ void cgChessBoardScript::kitUpdate() {
 void cgChessBoardScript::takeEngineResult() {
     std::optional<EngineHandOff::Result> result = _engineHandOff->takeResult();
     if (!result) return;
-    rt::Log::info(": " + std::to_string(result->callback ? 1 : 0));
+    rt::Log::debug(": " + std::to_string(result->callback ? 1 : 0));
     if (result->callback) result->callback(result->moves);
 }
 
@@ -88,7 +88,7 @@ void cgChessBoardScript::retireDeadPieces() {
 void cgChessBoardScript::handleKeys() {
     if (rt::Input::control() && rt::Input::keyDown(rt::Key::C)) CopyGameToClipboard();
     if (rt::Input::control() && rt::Input::keyDown(rt::Key::V)) PasteGameFromClipboard();
-    if (rt::Input::key(rt::Key::A) && _abstractBoard) rt::Log::info(_abstractBoard->boardToString());
+    if (rt::Input::key(rt::Key::A) && _abstractBoard) rt::Log::debug(_abstractBoard->boardToString());
 }
 
 // --- The game
@@ -114,7 +114,7 @@ bool cgChessBoardScript::startKit(BoardPtr customBoard, BoardMode mode) {
     BoardPtr board = customBoard ? std::move(customBoard) : _abstractBoard;
     if (!board) board = std::make_shared<chess::cgBoard>();
     if (displayAs3d) placeCameraFor3d();
-    rt::Log::info("start: ");
+    rt::Log::debug("start: ");
     getSquares();
     if (mode != BoardMode::Undefined) Mode = mode;
     setBoardTo(std::move(board));
@@ -200,7 +200,7 @@ void cgChessBoardScript::getSquares() {
 void cgChessBoardScript::placePieces() {
     std::vector<cgChessPieceScript*> pool;
     if (chessPieceHolder) chessPieceHolder->getComponentsInChildren(pool, true);
-    rt::Log::info("Place pieces called. " + std::to_string(pool.size()) + " " + std::to_string(_livePieces.size()) +
+    rt::Log::debug("Place pieces called. " + std::to_string(pool.size()) + " " + std::to_string(_livePieces.size()) +
                   " " + std::to_string(_squares.size()));
     const std::vector<int8_t>& squares = _abstractBoard->squares;
     for (size_t i = 0; i < squares.size(); ++i) {
@@ -211,7 +211,7 @@ void cgChessBoardScript::placePieces() {
             pool.push_back(made);
         }
         cgChessPieceScript* piece = pool.back();
-        rt::Log::info(std::string("piece=") + cgChessPieceScript::typeName(piece->type));
+        rt::Log::debug(std::string("piece=") + cgChessPieceScript::typeName(piece->type));
         piece->StartAtSquare(_getSquare(_abstractBoard->SquareNames[i]));
         _livePieces.push_back(piece);
         piece->dead = false;
@@ -368,31 +368,31 @@ chess::cgMoveList cgChessBoardScript::legalMovesToPlay() {
 
 void cgChessBoardScript::_checkGameOver() {
     const bool white = _abstractBoard->whiteTurnToMove();
-    rt::Log::info(std::string("_checkGameOver _abstractBoard.whiteTurnToMove=") + truth(white));
+    rt::Log::debug(std::string("_checkGameOver _abstractBoard.whiteTurnToMove=") + truth(white));
     const bool inCheck = _abstractBoard->isChecked(white);
     const chess::cgMoveList moves = legalMovesToPlay();
-    rt::Log::info(std::string("_checkGameOver isChecked=") + truth(inCheck));
+    rt::Log::debug(std::string("_checkGameOver isChecked=") + truth(inCheck));
     if (inCheck && moves.empty()) {
-        rt::Log::info("_checkGameOver 1a");
+        rt::Log::debug("_checkGameOver 1a");
         _gameOver(!white, white);
         const bool humanWon = (white && (Mode == BoardMode::PlayerVsPlayer || Mode == BoardMode::EngineVsPlayer)) ||
                               (!white && (Mode == BoardMode::PlayerVsPlayer || Mode == BoardMode::PlayerVsEngine));
         playSound(humanWon ? winSound : loseSound);
     } else if (inCheck) {
-        rt::Log::info("_checkGameOver 1b");
+        rt::Log::debug("_checkGameOver 1b");
         playSound(checkSound);
     } else if (moves.empty()) {
-        rt::Log::info("_checkGameOver 1c");
+        rt::Log::debug("_checkGameOver 1c");
         _gameOver(false, false);
         playSound(loseSound);
     } else {
-        rt::Log::info("_checkGameOver 1d");
+        rt::Log::debug("_checkGameOver 1d");
         if (InsufficientMaterial::isDraw(_abstractBoard->squares, _abstractBoard->boardWidth)) {
             _gameOver(false, false);
             playSound(loseSound);
         }
     }
-    rt::Log::info("_checkGameOver DONE");
+    rt::Log::debug("_checkGameOver DONE");
 }
 
 void cgChessBoardScript::_gameOver(bool whiteWins, bool blackWins) {
@@ -408,7 +408,7 @@ void cgChessBoardScript::_gameOver(bool whiteWins, bool blackWins) {
 
 void cgChessBoardScript::MakeEngineMove(BoardPtr board, bool moveAsWhite, EngineCallback callback) {
     const EngineHandOff::Request request = _engineHandOff->beginRequest(std::move(callback));
-    rt::Log::info(std::string("Making engine move, with multithreading: ") + truth(useMultiThreading));
+    rt::Log::debug(std::string("Making engine move, with multithreading: ") + truth(useMultiThreading));
     if (!_engine) {
         rt::Log::error("MakeEngineMove: the board has no engine");
         _engineHandOff->requestEnded(request);
@@ -417,7 +417,7 @@ void cgChessBoardScript::MakeEngineMove(BoardPtr board, bool moveAsWhite, Engine
     _engine->finished = false;
     std::shared_ptr<EngineHandOff> handOff = _engineHandOff;
     auto onResult = [handOff, request, mono = !useMultiThreading](chess::cgMoveList& moves) {
-        if (mono) rt::Log::info("Callback and added moves: " + std::to_string(moves.size()));
+        if (mono) rt::Log::debug("Callback and added moves: " + std::to_string(moves.size()));
         handOff->addResult(request, moves);
     };
     auto onProgress = [handOff, request](float progress) { handOff->addProgress(request, progress); };
@@ -451,11 +451,11 @@ void cgChessBoardScript::startWorker(BoardPtr board, bool moveAsWhite, EngineHan
     };
     std::shared_ptr<EngineHandOff> handOff = _engineHandOff;
     auto completed = [handOff, request](const std::string& error) {
-        rt::Log::info("Worker thread done and done. " + error);
+        rt::Log::debug("Worker thread done and done. " + error);
         // A failed search leaves the request open: the game waits rather than play on without a move.
         if (error.empty()) handOff->requestEnded(request);
     };
-    rt::Log::info("Starting thread.");
+    rt::Log::debug("Starting thread.");
     searches_.push_back(Search{rt::Worker::start(std::move(job), {}, std::move(completed)), finished});
 }
 
@@ -494,7 +494,7 @@ void cgChessBoardScript::CopyGameToClipboard() {
 void cgChessBoardScript::PasteGameFromClipboard() {
     const std::string text = rt::Platform::clipboardText();
     auto board = std::make_shared<chess::cgBoard>();
-    rt::Log::info("Pasted game from clipboard: " + text);
+    rt::Log::debug("Pasted game from clipboard: " + text);
     chess::cgNotation notation(*board);
     notation.Read(text);
     board->LoadGame(notation);

@@ -80,7 +80,7 @@ void cgChessBoardScriptOrv::update() {
 // --- Turn loop
 
 void cgChessBoardScriptOrv::start(BoardPtr customBoard, BoardMode mode) {
-    rt::Log::info("####################### GAME_NUMBER=" + std::to_string(GAME_NUMBER) + "######################");
+    rt::Log::debug("####################### GAME_NUMBER=" + std::to_string(GAME_NUMBER) + "######################");
     ++GAME_NUMBER;
     setShown(menuButton, true);
     setShown(preGameOverPopup, false);
@@ -90,7 +90,7 @@ void cgChessBoardScriptOrv::start(BoardPtr customBoard, BoardMode mode) {
 
     const BoardMode playedMode = mode == BoardMode::Undefined ? Mode : mode;
     const int level = ChessLevelManager::GetDifficultyLevel();
-    rt::Log::info("StartGame mode=" + std::string(boardModeName(playedMode)) +
+    rt::Log::debug("StartGame mode=" + std::string(boardModeName(playedMode)) +
                   " difficultyLevel=" + std::to_string(level));
     cancelInvoke("ShowGameOverScreen");
 
@@ -132,13 +132,13 @@ bool cgChessBoardScriptOrv::playerCanMove() const {
 }
 
 void cgChessBoardScriptOrv::NextMove() {
-    rt::Log::info("NextMove");
+    rt::Log::debug("NextMove");
     UnhighightKingInDanger();
     HighlightKingInDanger();
     _checkGameOver();
     deadPiece = nullptr;
     isNextMoveDelayCompleted = true;
-    rt::Log::info(std::string("NextMove isGameOver=") + truth(isGameOver));
+    rt::Log::debug(std::string("NextMove isGameOver=") + truth(isGameOver));
     if (isGameOver) return;
 
     const bool white = _abstractBoard->whiteTurnToMove();
@@ -224,7 +224,7 @@ void cgChessBoardScriptOrv::clearMarks() {
 }
 
 void cgChessBoardScriptOrv::_makeMove(const chess::cgMovePtr& move) {
-    rt::Log::info(std::string("_makeMove START whiteTurnToMove=") + truth(whiteTurnToMove));
+    rt::Log::debug(std::string("_makeMove START whiteTurnToMove=") + truth(whiteTurnToMove));
     ++movesMade;
     playSound(setSound(&PiecesImageSet::moveSound));
     _abstractBoard->move(move);
@@ -247,11 +247,11 @@ void cgChessBoardScriptOrv::_makeMove(const chess::cgMovePtr& move) {
         rt::Log::error("_makeMove: no piece view or square view for the move to " + to);
     }
     if (highlightLastMove && destination) destination->highlightTemporarily(destination->recentMoveColor);
-    rt::Log::info("_makeMove DONE");
+    rt::Log::debug("_makeMove DONE");
 }
 
 void cgChessBoardScriptOrv::_pieceMovementComplete(cgChessPieceScript*) {
-    rt::Log::info("_pieceMovementComplete");
+    rt::Log::debug("_pieceMovementComplete");
     const bool capture = deadPiece != nullptr;
     if (capture) _setDeadPiece(deadPiece, true);
     if (Mode == BoardMode::EngineVsEngine) UnhighightKingInDanger();
@@ -314,29 +314,29 @@ void cgChessBoardScriptOrv::getSquares() {
 bool cgChessBoardScriptOrv::inputGateOpen() const { return playerCanMove(); }
 
 void cgChessBoardScriptOrv::SquareDown(cgSquareScriptOrv* square) {
-    rt::Log::info("SquareDown " + square->uniqueName);
+    rt::Log::debug("SquareDown " + square->uniqueName);
     if (!inputGateOpen()) return;
     if (cgChessPieceScript* piece = _getPieceOn(square->uniqueName)) _pieceDown(piece);
 }
 
 void cgChessBoardScriptOrv::_pieceDown(cgChessPieceScript* piece) {
-    rt::Log::info("_pieceDown on " + piece->gameObject().name() +
+    rt::Log::debug("_pieceDown on " + piece->gameObject().name() +
                   (_downPiece ? ", while _downPiece is currently " + _downPiece->gameObject().name()
                               : std::string(", while _downPiece is currently NULL")));
     if (!inputGateOpen()) return;
     const bool white = _abstractBoard->whiteTurnToMove();
     if (_downPiece && piece->white() != _downPiece->white()) {
         if (auto* square = dynamic_cast<cgSquareScriptOrv*>(piece->square)) SquareUp(square);
-        rt::Log::info("_pieceDown DONE path 1");
+        rt::Log::debug("_pieceDown DONE path 1");
         return;
     }
     if (_downPiece && isCastlingRookOfSelectedKing(piece, white)) {
-        rt::Log::info("_pieceDown DONE path castling");
+        rt::Log::debug("_pieceDown DONE path castling");
         return;
     }
     if (_downPiece) clearSelection();
     if (piece->white() != white) {
-        rt::Log::info("_pieceDown DONE path 2");
+        rt::Log::debug("_pieceDown DONE path 2");
         return;
     }
     cgChessBoardScript::_pieceDown(piece);
@@ -346,7 +346,7 @@ void cgChessBoardScriptOrv::_pieceDown(cgChessPieceScript* piece) {
     isMouseButtonDown = true;
     const rt::Vec2 pointer = rt::Input::pointerPosition();
     mouseButtonDownPos = {pointer.x, pointer.y, 0};
-    rt::Log::info("_pieceDown DONE path 3");
+    rt::Log::debug("_pieceDown DONE path 3");
 }
 
 // With the king selected, a press on one of its castling rooks keeps the king selected: the
@@ -357,11 +357,11 @@ bool cgChessBoardScriptOrv::isCastlingRookOfSelectedKing(cgChessPieceScript* pie
         const auto* castling = dynamic_cast<const chess::cgCastlingMove*>(move.get());
         if (!castling) continue;
         cgChessPieceScript* rook = _getPieceOn(squareName(castling->secondFrom));
-        rt::Log::info("castling move found on target square " + squareName(castling->to) +
+        rt::Log::debug("castling move found on target square " + squareName(castling->to) +
                       " while piece.square.uniqueName is" + pieceSquare +
                       " piece2=" + (rook ? rook->gameObject().name() : std::string("NULL")));
         if (rook == piece && _downPiece == GetKing(white)) {
-            rt::Log::info("castling move is valid");
+            rt::Log::debug("castling move is valid");
             return true;
         }
     }
@@ -380,7 +380,7 @@ void cgChessBoardScriptOrv::_pieceUp(cgChessPieceScript* piece) {
 
 void cgChessBoardScriptOrv::SquareUp(cgSquareScriptOrv* square) {
     if (!inputGateOpen()) return;
-    rt::Log::info("SquareUp " + square->uniqueName);
+    rt::Log::debug("SquareUp " + square->uniqueName);
     cgSquareScriptOrv* target = square;
     if (isDragging && _downPiece) target = _findSquareAt(_downPiece->transform().position());
     if (target) MoveDownPiece(target);
@@ -389,8 +389,8 @@ void cgChessBoardScriptOrv::SquareUp(cgSquareScriptOrv* square) {
 
 void cgChessBoardScriptOrv::MoveDownPiece(cgSquareScriptOrv* square) {
     if (!inputGateOpen() || !_downPiece) return;
-    rt::Log::info("MoveDownPiece _downPiece=" + _downPiece->gameObject().name());
-    rt::Log::info("MoveDownPiece =" + square->uniqueName);
+    rt::Log::debug("MoveDownPiece _downPiece=" + _downPiece->gameObject().name());
+    rt::Log::debug("MoveDownPiece =" + square->uniqueName);
     if (square == _downPiece->square) {
         MoveBackToBeforeDraggingSquare();
         return;
@@ -413,7 +413,7 @@ void cgChessBoardScriptOrv::MoveDownPiece(cgSquareScriptOrv* square) {
 }
 
 void cgChessBoardScriptOrv::MoveBackToBeforeDraggingSquare() {
-    rt::Log::info(std::string("MoveBackToBeforeDraggingSquare playerCanMove=") + truth(playerCanMove()));
+    rt::Log::debug(std::string("MoveBackToBeforeDraggingSquare playerCanMove=") + truth(playerCanMove()));
     if (auto* view = dynamic_cast<cgChessPieceScriptOrv*>(_downPiece)) {
         view->moveBackToBeforeDraggingSquare();
         isDragging = false;
@@ -482,20 +482,20 @@ chess::cgMoveList cgChessBoardScriptOrv::_findAllMovesNear(const chess::cgMoveLi
 }
 
 void cgChessBoardScriptOrv::_engineCallback(chess::cgMoveList& moves) {
-    rt::Log::info("_engineCallback moves.count=" + std::to_string(moves.size()));
+    rt::Log::debug("_engineCallback moves.count=" + std::to_string(moves.size()));
     if (moves.empty()) return;
     if (!playerCanMove()) {
         if (_abstractBoard->verifyLegality(moves.front())) {
             if (Mode != BoardMode::EngineVsEngine) playSound(setSound(&PiecesImageSet::computerDoneThinkingSound));
         } else {
-            rt::Log::info("_engineCallback _abstractBoard.verifyLegality FAILED");
+            rt::Log::debug("_engineCallback _abstractBoard.verifyLegality FAILED");
         }
     }
     if (playerCanMove()) {
-        rt::Log::info("_engineCallback DONE");
+        rt::Log::debug("_engineCallback DONE");
         return;
     }
-    rt::Log::info("_engineCallback 1a");
+    rt::Log::debug("_engineCallback 1a");
     size_t chosen = 0;
     if (Mode == BoardMode::EngineVsEngine && _engine) {
         chosen = moveChoice.handicapChoice(
@@ -509,20 +509,20 @@ void cgChessBoardScriptOrv::_engineCallback(chess::cgMoveList& moves) {
     }
     const chess::cgMovePtr move = moves[chosen];
     if (_abstractBoard->verifyLegality(move)) {
-        rt::Log::info("_engineCallback 1c");
+        rt::Log::debug("_engineCallback 1c");
         _makeMove(move);
     } else {
-        rt::Log::info("_engineCallback 1d");
+        rt::Log::debug("_engineCallback 1d");
         moves.erase(moves.begin() + static_cast<long>(chosen));
         if (moves.empty()) {
-            rt::Log::info("_engineCallback 1d2");
+            rt::Log::debug("_engineCallback 1d2");
             _checkGameOver();
         } else {
-            rt::Log::info("_engineCallback 1d1");
+            rt::Log::debug("_engineCallback 1d1");
             _engineCallback(moves);
         }
     }
-    rt::Log::info("_engineCallback DONE");
+    rt::Log::debug("_engineCallback DONE");
 }
 
 // --- Game over
@@ -538,7 +538,7 @@ void cgChessBoardScriptOrv::_checkGameOver() {
 }
 
 void cgChessBoardScriptOrv::_gameOver(bool whiteWins, bool blackWins) {
-    rt::Log::info(std::string("_gameOver isGameOver=") + truth(isGameOver) + " whiteWins = " + truth(whiteWins) +
+    rt::Log::debug(std::string("_gameOver isGameOver=") + truth(isGameOver) + " whiteWins = " + truth(whiteWins) +
                   " blackWins=" + truth(blackWins));
     if (isGameOver) return;
     if (!whiteWins && !blackWins) HighlightStalemate();
@@ -636,7 +636,7 @@ void cgChessBoardScriptOrv::UnhighightKingInDanger() {
 void cgChessBoardScriptOrv::HighlightKingInDanger() {
     const bool white = _abstractBoard->whiteTurnToMove();
     const chess::cgMoveList moves = _abstractBoard->findLegalMoves(!white);
-    rt::Log::info("HighlightKingInDanger moves=" + std::to_string(moves.size()));
+    rt::Log::debug("HighlightKingInDanger moves=" + std::to_string(moves.size()));
     currentKingPiece = GetKing(white);
     if (!currentKingPiece || !currentKingPiece->square) return;
     const std::string kingSquare = currentKingPiece->square->uniqueName;
@@ -690,14 +690,14 @@ std::vector<cgSquareScriptOrv*> cgChessBoardScriptOrv::GetSquaresAroundKing(bool
 }
 
 void cgChessBoardScriptOrv::HighlightStalemate() {
-    rt::Log::info("HighlightStalemate");
+    rt::Log::debug("HighlightStalemate");
     try {
         const bool white = _abstractBoard->whiteTurnToMove();
         const chess::cgMoveList moves = _abstractBoard->findLegalMoves(white);
-        rt::Log::info("HighlightStalemate moves=" + movesText(moves));
-        rt::Log::info("HighlightStalemate moves.Count=" + std::to_string(moves.size()));
+        rt::Log::debug("HighlightStalemate moves=" + movesText(moves));
+        rt::Log::debug("HighlightStalemate moves.Count=" + std::to_string(moves.size()));
         chess::cgMoveList opponentMoves = _abstractBoard->findLegalMoves(!white);
-        rt::Log::info("HighlightStalemate opponentMoves=" + movesText(opponentMoves));
+        rt::Log::debug("HighlightStalemate opponentMoves=" + movesText(opponentMoves));
         std::erase_if(opponentMoves, [this](const chess::cgMovePtr& m) {
             return m->to >= _abstractBoard->squares.size();
         });
@@ -707,9 +707,9 @@ void cgChessBoardScriptOrv::HighlightStalemate() {
             const std::string attacker = cgChessPieceScript::typeName(_abstractBoard->squares[move->from]);
             for (cgSquareScriptOrv* square : around) {
                 square->HighlightAsCheck();
-                rt::Log::info("HighlightStalemate opponentPiece=" + attacker);
+                rt::Log::debug("HighlightStalemate opponentPiece=" + attacker);
                 if (squareName(move->to) != square->uniqueName || _getPieceOn(square->uniqueName)) continue;
-                rt::Log::info("HighlightStalemate targetSquare=" + square->uniqueName + " will be attacked by " +
+                rt::Log::debug("HighlightStalemate targetSquare=" + square->uniqueName + " will be attacked by " +
                               attacker);
                 markPath(move->from, move->to);
                 playSound(setSound(&PiecesImageSet::checkSound));

@@ -45,7 +45,7 @@ void cgChessPieceScript::StartAtSquare(cgSquareScript* startSquare) {
     square = startSquare;
     dead = false;
     if (square) transform().setPosition(square->transform().position());
-    rt::Log::info(std::string("Start square: ") + (square ? square->uniqueName : "null"));
+    rt::Log::debug(std::string("Start square: ") + (square ? square->uniqueName : "null"));
 }
 
 void cgChessPieceScript::SetType(Type toType) {

@@ -37,7 +37,7 @@ void cgChessPieceScriptOrv::SetCallbacks(Callback onDown, Callback onUp, Callbac
 }
 
 void cgChessPieceScriptOrv::SetType(Type toType) {
-    rt::Log::info(std::string("cgChessPieceScriptOrv SetType ") + typeName(toType));
+    rt::Log::debug(std::string("cgChessPieceScriptOrv SetType ") + typeName(toType));
     cgChessPieceScript::SetType(toType);
     gameObject().setName(typeName(toType));
 
@@ -74,7 +74,7 @@ void cgChessPieceScriptOrv::AdjustZPosition() {
 }
 
 void cgChessPieceScriptOrv::StopMoving() {
-    rt::Log::info("cgChessPieceScriptOrv StopMoving " + gameObject().name());
+    rt::Log::debug("cgChessPieceScriptOrv StopMoving " + gameObject().name());
     if (auto* renderer = gameObject().getComponent<rt::SpriteRenderer>()) renderer->sortingOrder = originalSpriteDepth;
     AdjustZPosition();
     rt::Tweens::cancel(gameObject());
@@ -83,7 +83,7 @@ void cgChessPieceScriptOrv::StopMoving() {
 
 void cgChessPieceScriptOrv::moveToSquare(cgSquareScript* newSquare, bool shouldTween) {
     if (!newSquare) return;
-    rt::Log::info("cgChessPieceScriptOrv moveToSquare " + newSquare->uniqueName);
+    rt::Log::debug("cgChessPieceScriptOrv moveToSquare " + newSquare->uniqueName);
     if (auto* oldSquare = dynamic_cast<cgSquareScriptOrv*>(square)) oldSquare->UnhighlightAsSelected();
 
     const rt::Vec3 to = newSquare->transform().position();
@@ -126,7 +126,7 @@ void cgChessPieceScriptOrv::startLeg(rt::Vec3 to, std::function<void()> then) {
 }
 
 void cgChessPieceScriptOrv::movementComplete() {
-    rt::Log::info("cgChessPieceScriptOrv onMovementComplete " + gameObject().name());
+    rt::Log::debug("cgChessPieceScriptOrv onMovementComplete " + gameObject().name());
     rt::Vec3 p = transform().position();
     transform().setPosition({p.x, p.y, startingZPos});
     StopMoving();

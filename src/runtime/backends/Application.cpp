@@ -9,6 +9,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/platform/Worker.h"
+#include "runtime/store/PreferenceStore.h"
 
 namespace rt {
 
@@ -29,6 +30,16 @@ bool parseSize(std::string_view text, int& w, int& h) {
     return true;
 }
 
+// A player can attach the file to a bug report; the run before is kept beside it.
+void openLogFile() {
+    std::string folder = PreferenceStore::defaultFolder();
+    if (folder.empty()) return;
+    if (folder.back() != '/') folder += '/';
+    const std::string error =
+        Log::openFile(folder + AppOptions::kLogFile, folder + AppOptions::kPreviousLogFile);
+    if (!error.empty()) Log::warning("log file: " + error);
+}
+
 }  // namespace
 
 void Application::registerScene(std::string name, SceneBuilder builder) {
@@ -36,7 +47,7 @@ void Application::registerScene(std::string name, SceneBuilder builder) {
 }
 
 std::string Application::usage(const std::string& program) {
-    return "usage: " + program + " [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene Name]";
+    return "usage: " + program + " [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene Name] [--verbose]";
 }
 
 bool Application::parseArguments(int argc, char** argv, AppOptions& options, std::string& error) {
@@ -68,6 +79,8 @@ bool Application::parseArguments(int argc, char** argv, AppOptions& options, std
                 error = "--size needs WIDTHxHEIGHT between 16 and 8192, not '" + std::string(v) + "'";
                 return false;
             }
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--scene") {
             if (!value(v)) return false;
             options.firstScene = std::string(v);
@@ -80,6 +93,14 @@ bool Application::parseArguments(int argc, char** argv, AppOptions& options, std
 }
 
 int Application::run(const AppOptions& options) {
+    Log::setConsoleLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
+    openLogFile();
+    const int status = runScenes(options);
+    Log::closeFile();
+    return status;
+}
+
+int Application::runScenes(const AppOptions& options) {
     if (scenes_.empty()) {
         Log::error("no scenes registered");
         return 1;

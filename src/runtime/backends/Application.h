@@ -2,7 +2,8 @@
 // The entry of a program built on the runtime (the game, the demonstration): register the scenes,
 // then run them with the SDL backend (a window) or headless (a fixed number of frames), and
 // optionally write the last frame to a PNG.
-//   chess [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene Name]
+//   chess [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene Name] [--verbose]
+// Each run's whole log is also written to a file in the data folder, beside the one before.
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@ struct AppOptions {
     int width = 450;
     int height = 800;
     std::string firstScene;  // empty: the first registered scene
+    bool verbose = false;    // every log line on standard error, not only warnings and errors
 
     static constexpr long kHeadlessFrames = 120;
+    static constexpr const char* kLogFile = "chess.log";
+    static constexpr const char* kPreviousLogFile = "chess-previous.log";
 };
 
 class Application {
@@ -35,6 +39,8 @@ public:
     int run(const AppOptions& options);
 
 private:
+    int runScenes(const AppOptions& options);
+
     std::vector<std::pair<std::string, SceneBuilder>> scenes_;
 };
 

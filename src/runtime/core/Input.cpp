@@ -16,7 +16,12 @@ Input& Input::current() { return Engine::current().input(); }
 bool Input::key(Key k) { return current().held_[index(k)]; }
 bool Input::keyDown(Key k) { return current().down_[index(k)]; }
 bool Input::keyUp(Key k) { return current().up_[index(k)]; }
-bool Input::control() { return key(Key::LeftControl) || key(Key::RightControl); }
+bool Input::control() {
+    for (Key k : {Key::LeftControl, Key::RightControl}) {
+        if (key(k) || keyDown(k) || keyUp(k)) return true;
+    }
+    return false;
+}
 
 bool Input::pointerDown() { return current().pointerDown_; }
 bool Input::pointerHeld() { return current().pointerHeld_; }

@@ -16,7 +16,9 @@ public:
     static bool key(Key k);      // held
     static bool keyDown(Key k);  // went down this frame
     static bool keyUp(Key k);    // went up this frame
-    static bool control();       // either Ctrl key held
+    // Either Ctrl key held at some moment of this frame: Ctrl+C pressed and let go between
+    // two frames still counts.
+    static bool control();
 
     static bool pointerDown();   // pressed this frame
     static bool pointerHeld();

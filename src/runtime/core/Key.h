@@ -3,6 +3,6 @@
 
 namespace rt {
 
-enum class Key { Back, Return, KeypadEnter, Left, Right, Up, Down, A, C, V, LeftControl, RightControl, Count };
+enum class Key { Back, Return, KeypadEnter, Left, Right, Up, Down, A, C, V, Z, Backspace, LeftControl, RightControl, Count };
 
 }  // namespace rt

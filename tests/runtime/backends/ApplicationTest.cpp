@@ -3,10 +3,14 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "../support/HeadlessFixture.h"
 #include "runtime/backends/Application.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
 #include "runtime/gfx/Camera.h"
 
 namespace {
@@ -21,7 +25,8 @@ bool parse(std::vector<std::string> args, rt::AppOptions& options, std::string& 
 TEST(ApplicationArguments, UnderstoodOptions) {
     rt::AppOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--headless", "--frames", "30", "--screenshot", "out.png", "--size", "800x450", "--scene", "GameScene"},
+    ASSERT_TRUE(parse({"--headless", "--frames", "30", "--screenshot", "out.png", "--size", "800x450", "--scene", "GameScene",
+                       "--verbose"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -30,6 +35,7 @@ TEST(ApplicationArguments, UnderstoodOptions) {
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 450);
     EXPECT_EQ(o.firstScene, "GameScene");
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(ApplicationArguments, RefusedOptionsSayWhy) {
@@ -81,6 +87,35 @@ TEST(Application, RunsHeadlessForTheFramesAskedAndWritesTheScreenshot) {
     EXPECT_EQ(s->w, 200);
     EXPECT_EQ(s->h, 300);
     SDL_FreeSurface(s);
+}
+
+class Chatter : public rt::Component {
+public:
+    static inline int run = 0;
+    void awake() override { rt::Log::debug("run " + std::to_string(run)); }
+};
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Application, EachRunsLogGoesToAFileInTheDataFolderBesideTheRunBefore) {
+    const auto file = scratchFolder() / rt::AppOptions::kLogFile;
+    const auto previous = scratchFolder() / rt::AppOptions::kPreviousLogFile;
+    rt::Application app;
+    app.registerScene("Only", [](rt::Scene& s) { s.createObject("Chatter").addComponent<Chatter>(); });
+    rt::AppOptions o;
+    o.headless = true;
+    o.frames = 1;
+    for (int run : {1, 2, 3}) {
+        Chatter::run = run;
+        ASSERT_EQ(app.run(o), 0);
+    }
+    EXPECT_NE(fileText(file).find("run 3\n"), std::string::npos) << fileText(file);
+    EXPECT_EQ(fileText(file).find("run 2"), std::string::npos);
+    EXPECT_NE(fileText(previous).find("run 2\n"), std::string::npos) << fileText(previous);
+    EXPECT_EQ(fileText(previous).find("run 1"), std::string::npos);
 }
 
 TEST(Application, AnUnknownFirstSceneFails) {

@@ -92,4 +92,23 @@ TEST_F(FrameLoopTest, KeysHaveOneFrameEdges) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "held", "held", "- up", "-"}));
 }
 
+TEST_F(FrameLoopTest, AShortcutPressedAndLetGoWithinOneFrameCounts) {
+    std::vector<bool> seen;
+    class ShortcutWatcher : public rt::Component {
+    public:
+        explicit ShortcutWatcher(std::vector<bool>& s) : s_(s) {}
+        void update() override { s_.push_back(rt::Input::control() && rt::Input::keyDown(rt::Key::V)); }
+
+    private:
+        std::vector<bool>& s_;
+    };
+    scene().createObject("Keys").addComponent<ShortcutWatcher>(seen);
+    backend.pressKey(rt::Key::LeftControl);
+    backend.pressKey(rt::Key::V);
+    backend.releaseKey(rt::Key::V);
+    backend.releaseKey(rt::Key::LeftControl);
+    backend.step(2);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
 }  // namespace

@@ -181,6 +181,8 @@ void SdlBackend::handleKey(SDL_Keycode key, bool down) {
         case SDLK_a: k = Key::A; break;
         case SDLK_c: k = Key::C; break;
         case SDLK_v: k = Key::V; break;
+        case SDLK_z: k = Key::Z; break;
+        case SDLK_BACKSPACE: k = Key::Backspace; break;
         case SDLK_LCTRL: k = Key::LeftControl; break;
         case SDLK_RCTRL: k = Key::RightControl; break;
         default: return;
