@@ -1,8 +1,12 @@
 #include "game/menus/ChessLevelManager.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <sstream>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Singleton.h"
 #include "runtime/store/PreferenceStore.h"
 
@@ -20,7 +24,19 @@ constexpr const char* kPiecesSetKey = "selectedPiecesImageSet";
 }  // namespace
 
 int ChessLevelManager::GetDifficultyLevel() {
-    return static_cast<int>(store().getFloat(kDifficultyKey, 1.0f));
+    return static_cast<int>(ClampDifficulty(store().getFloat(kDifficultyKey, kEasiestLevel)));
+}
+
+float ChessLevelManager::ClampDifficulty(float stored) {
+    const float level = std::isnan(stored) ? kEasiestLevel
+                                           : std::clamp(stored, static_cast<float>(kEasiestLevel),
+                                                        static_cast<float>(kHardestLevel));
+    if (level != stored) {
+        std::ostringstream text;
+        text << "difficultyLevel " << stored << " is outside " << kEasiestLevel << ".." << kHardestLevel;
+        rt::Log::warning(text.str());
+    }
+    return level;
 }
 
 void ChessLevelManager::SetBoardMode(BoardMode mode) {

@@ -20,7 +20,13 @@ public:
     static inline rt::Ref<BoardImageSet> selectedBoardImageSet;
     static inline rt::Ref<PiecesImageSet> selectedPiecesImageSet;
 
+    static constexpr int kEasiestLevel = 1;
+    static constexpr int kHardestLevel = 5;
+
+    // The stored difficulty truncated toward zero and kept to the levels that exist: the
+    // file can be edited, so NaN reads as the default and anything else is clamped.
     static int GetDifficultyLevel();
+    static float ClampDifficulty(float stored);
     static void SetBoardMode(BoardMode mode);
     static BoardMode GetBoardMode();
     static void SetBoardImageSet(BoardImageSet* imageSet);

@@ -75,4 +75,13 @@ const ArtLibrary::InterfaceClips& ArtLibrary::interfaceClips() {
     return *interfaceClips_;
 }
 
+const ArtLibrary::Music& ArtLibrary::music() {
+    if (!music_) {
+        ArtCatalogue& art = ArtCatalogue::shared();
+        music_ = std::make_unique<Music>(
+            Music{clipOf("titleTheme", art.titleMusic()), clipOf("gameTheme", art.gameMusic())});
+    }
+    return *music_;
+}
+
 }  // namespace game

@@ -36,6 +36,9 @@ public:
     struct InterfaceClips {
         AudioClipRef buttonClickSound, popupOpenSound, menuSlidingSound, winGameSound, kingCapturedSound;
     };
+    struct Music {
+        AudioClipRef titleTheme, gameTheme;
+    };
 
     // A square is one world unit.
     static constexpr float kPixelsPerUnit = 128;
@@ -47,6 +50,7 @@ public:
     const BoardLook* board(std::string_view name);
     const Overlays& overlays();
     const InterfaceClips& interfaceClips();
+    const Music& music();
 
     static rt::Sprite spriteOf(const Pixmap& pixmap, float pixelsPerUnit);
     static AudioClipRef clipOf(std::string name, const Sound& sound);
@@ -56,6 +60,7 @@ private:
     std::map<std::string, std::unique_ptr<BoardLook>, std::less<>> boards_;
     std::unique_ptr<Overlays> overlays_;
     std::unique_ptr<InterfaceClips> interfaceClips_;
+    std::unique_ptr<Music> music_;
 };
 
 }  // namespace game

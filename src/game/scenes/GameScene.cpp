@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "chess/rules/cgBoard.h"
+#include "game/audio/MusicManager.h"
 #include "game/audio/SoundFxManager.h"
 #include "game/menus/ChessLevelManager.h"
 #include "game/scenes/ArtLibrary.h"
@@ -15,6 +16,7 @@
 #include "game/table/cgEngineOrv.h"
 #include "game/table/cgFitToScreen.h"
 #include "game/table/cgGameOverScriptOrv.h"
+#include "runtime/audio/AudioSource.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
 #include "runtime/gfx/Button.h"
@@ -31,6 +33,11 @@ void addManagers(rt::Scene& scene) {
     sounds.popupOpenSound = clips.popupOpenSound;
     sounds.menuSlidingSound = clips.menuSlidingSound;
     scene.createObject("ChessLevelManager").addComponent<ChessLevelManager>();
+    const ArtLibrary::Music& tracks = ArtLibrary::shared().music();
+    auto& music = scene.createObject("MusicManager").addComponent<MusicManager>();
+    music.defaultMusicAudioClip = {tracks.titleTheme, tracks.gameTheme};
+    music.audioSource->setClip(tracks.gameTheme);
+    music.audioSource->setLoop(true);
 }
 
 // The sets the scene starts with: those chosen in this run, else the stored names, else the defaults.

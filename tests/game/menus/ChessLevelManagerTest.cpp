@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "TestPreferences.h"
 #include "game/menus/ChessLevelManager.h"
@@ -74,6 +76,25 @@ TEST_F(ChessLevelManagerTest, DifficultyIsTruncatedTowardZero) {
         store().setFloat("difficultyLevel", stored);
         EXPECT_EQ(ChessLevelManager::GetDifficultyLevel(), level) << stored;
     }
+}
+
+// The file can be edited by hand: whatever it holds reads as a level that exists.
+TEST_F(ChessLevelManagerTest, DifficultyOutsideTheLevelsIsClampedAndNaNReadsAsTheDefault) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const std::pair<float, int> cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 1}, {kInf, 5}, {-kInf, 1}, {0.0f, 1}, {0.99f, 1},
+        {-3.0f, 1}, {5.5f, 5}, {6.0f, 5}, {3.0e9f, 5}, {-3.0e9f, 1}, {std::numeric_limits<float>::max(), 5},
+    };
+    for (auto [stored, level] : cases) {
+        store().setFloat("difficultyLevel", stored);
+        EXPECT_EQ(ChessLevelManager::GetDifficultyLevel(), level) << stored;
+    }
+}
+
+TEST_F(ChessLevelManagerTest, ResultsOfAnEditedDifficultyAreCountedUnderALevelThatExists) {
+    store().setFloat("difficultyLevel", 1.0e12f);
+    ChessLevelManager::AddWinningGame(ChessLevelManager::GetDifficultyLevel());
+    EXPECT_EQ(store().getInt("level5wins"), 1);
 }
 
 TEST_F(ChessLevelManagerTest, DifficultyStoredUnderAnotherTypeReadsAsTheDefault) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "TestPreferences.h"
 #include "game/menus/LevelManager.h"
 #include "runtime/store/PreferenceStore.h"
@@ -62,6 +65,23 @@ TEST_F(LevelManagerTest, CountersStoredUnderAnotherTypeReadAsZero) {
     EXPECT_EQ(LevelManager::GetNumberOfPlays(1), 0);
     LevelManager::AddWinningGame(1);
     EXPECT_EQ(store().getInt("level1wins"), 1);
+}
+
+TEST_F(LevelManagerTest, CountersAtTheLargestIntegerStayThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const char* suffix : {"plays", "wins", "loses", "ties"}) store().setInt(std::string("level4") + suffix, kMax);
+    LevelManager::AddNumberOfGamesPlayed(4);
+    LevelManager::AddWinningGame(4);
+    LevelManager::AddLosingGame(4);
+    LevelManager::AddTiedGame(4);
+    EXPECT_EQ(LevelManager::GetNumberOfPlays(4), kMax);
+    EXPECT_EQ(LevelManager::GetNumberOfWins(4), kMax);
+    EXPECT_EQ(LevelManager::GetNumberOfLoses(4), kMax);
+    EXPECT_EQ(LevelManager::GetNumberOfTies(4), kMax);
+
+    store().setInt("level4wins", kMax - 1);
+    LevelManager::AddWinningGame(4);
+    EXPECT_EQ(LevelManager::GetNumberOfWins(4), kMax);
 }
 
 }  // namespace

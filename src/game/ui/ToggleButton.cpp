@@ -1,0 +1,58 @@
+#include "game/ui/ToggleButton.h"
+
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+
+namespace game {
+
+namespace {
+
+rt::GameObject* child(const rt::Transform& parent, const char* name) {
+    rt::Transform* found = parent.find(name);
+    return found ? &found->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void ToggleButton::awake() {
+    if (!onState) onState = child(transform(), "On");
+    if (!offState) offState = child(transform(), "Off");
+    GenericButton::awake();
+}
+
+void ToggleButton::start() {
+    GenericButton::start();
+    SetIsOn(isOn);
+}
+
+void ToggleButton::Toggle() { SetIsOn(!isOn); }
+
+void ToggleButton::SetIsOn(bool on) {
+    isOn = on;
+    if (onState) onState->setActive(on);
+    if (offState) offState->setActive(!on);
+}
+
+void ToggleButton::Broadcast(const std::string& message) {
+    for (ToggleButton* toggle : scene().findObjectsOfType<ToggleButton>()) toggle->call(message, isOn);
+}
+
+// The handler already sees the new state; the state objects change after it.
+void ToggleButton::onPointerUp(const rt::PointerEvent&) {
+    isMouseDown = false;
+    isOn = !isOn;
+    if (mButtonHandler) mButtonHandler->HandleButtonClick(*this);
+    mIsClicked = IsValidClick();
+    SetIsOn(isOn);
+    playClickSound();
+    HideDownState();
+}
+
+void ToggleButton::HandleKeyDownFromNonTouch() {
+    isOn = !isOn;
+    if (mButtonHandler) mButtonHandler->HandleButtonClick(*this);
+    SetIsOn(isOn);
+    playClickSound();
+}
+
+}  // namespace game
