@@ -1,6 +1,7 @@
 #include "runtime/backends/Application.h"
 
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 #include "runtime/backends/Lifecycle.h"
@@ -66,8 +67,11 @@ bool Application::parseArguments(int argc, char** argv, AppOptions& options, std
             options.headless = true;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
-            if (!parseLong(v, options.frames) || options.frames < 1) {
-                error = "--frames needs a positive whole number, not '" + std::string(v) + "'";
+            // The headless backend counts frames in an int.
+            const long most = std::numeric_limits<int>::max();
+            if (!parseLong(v, options.frames) || options.frames < 1 || options.frames > most) {
+                error = "--frames needs a whole number from 1 to " + std::to_string(most) +
+                        ", not '" + std::string(v) + "'";
                 return false;
             }
         } else if (arg == "--screenshot") {

@@ -43,8 +43,10 @@ TEST(ApplicationArguments, RefusedOptionsSayWhy) {
         std::vector<std::string> args;
         const char* says;
     };
-    for (const Case& c : {Case{{"--frames"}, "needs a value"}, Case{{"--frames", "0"}, "positive"},
-                          Case{{"--frames", "ten"}, "positive"}, Case{{"--size", "800"}, "WIDTHxHEIGHT"},
+    for (const Case& c : {Case{{"--frames"}, "needs a value"}, Case{{"--frames", "0"}, "from 1 to 2147483647"},
+                          Case{{"--frames", "ten"}, "from 1 to"}, Case{{"--frames", "2147483648"}, "from 1 to"},
+                          Case{{"--frames", "99999999999999999999"}, "from 1 to"},
+                          Case{{"--size", "800"}, "WIDTHxHEIGHT"},
                           Case{{"--size", "8x8"}, "WIDTHxHEIGHT"}, Case{{"--fast"}, "unknown argument '--fast'"}}) {
         rt::AppOptions o;
         std::string error;
