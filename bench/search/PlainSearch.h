@@ -10,7 +10,7 @@ class PlainSearch {
 public:
     struct Result {
         cgMoveList moves;  // best first for the side searched
-        int examined = 0;  // the search board's move counter
+        int64_t examined = 0;  // the search board's move counter
     };
 
     static Result rate(cgBoard board, bool white, int weak, int strong, int endGame);

@@ -157,7 +157,7 @@ void UciProtocol::go(const Words& words, const chess::cgBoard& board) {
     if (moves.empty()) {
         _heldBestMove = "bestmove 0000";
     } else {
-        const int nodes = _engine.boardStatesExamined;
+        const int64_t nodes = _engine.boardStatesExamined;
         const long long time = ms.count();
         const long long nps = nodes * 1000LL / std::max<long long>(time, 1);
         // Values are thousandths of a pawn with White positive.

@@ -151,8 +151,8 @@ ParallelRootSearch::Outcome ParallelRootSearch::execute(const Task& task, Search
     out.move = job.move;
     const bool split = _roots[static_cast<size_t>(task.root)].split;
     if (task.reply < 0 && !split) {
-        const int32_t made = worker.movesMade();
-        const int32_t reverted = worker.movesReverted();
+        const int64_t made = worker.movesMade();
+        const int64_t reverted = worker.movesReverted();
         out.val = worker.alfaBeta(out.move, job.depth, INT_MIN, INT_MAX, job.maximizing);
         out.movesMade = worker.movesMade() - made;
         out.movesReverted = worker.movesReverted() - reverted;
@@ -164,8 +164,8 @@ ParallelRootSearch::Outcome ParallelRootSearch::execute(const Task& task, Search
         out.replies.resize(static_cast<size_t>(worker.listMoves(job.maximizing, out.replies.data())));
     } else {
         FastMove reply = _roots[static_cast<size_t>(task.root)].replies[static_cast<size_t>(task.reply)];
-        const int32_t made = worker.movesMade();
-        const int32_t reverted = worker.movesReverted();
+        const int64_t made = worker.movesMade();
+        const int64_t reverted = worker.movesReverted();
         out.val = worker.alfaBeta(reply, job.depth - 1, task.alpha, task.beta, !job.maximizing);
         out.movesMade = worker.movesMade() - made;
         out.movesReverted = worker.movesReverted() - reverted;

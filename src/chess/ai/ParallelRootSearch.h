@@ -33,8 +33,8 @@ public:
         int depth = 0;
         bool maximizing = false;
         int val = 0;
-        int32_t movesMade = 0;
-        int32_t movesReverted = 0;
+        int64_t movesMade = 0;
+        int64_t movesReverted = 0;
     };
 
     explicit ParallelRootSearch(int threads);
@@ -59,8 +59,8 @@ private:
         int beta = INT32_MAX;
         int runner = -1;
         int val = 0;
-        int32_t movesMade = 0;
-        int32_t movesReverted = 0;
+        int64_t movesMade = 0;
+        int64_t movesReverted = 0;
     };
     struct Root {
         State state = State::Waiting;  // Waiting until listed (or searched whole)
@@ -82,8 +82,8 @@ private:
     struct Outcome {
         FastMove move;
         int val = 0;
-        int32_t movesMade = 0;
-        int32_t movesReverted = 0;
+        int64_t movesMade = 0;
+        int64_t movesReverted = 0;
         std::vector<FastMove> replies;
     };
 

@@ -34,8 +34,8 @@ public:
     void setCancelFlag(const std::atomic<bool>* flag) { _cancel = flag; }
 
     // Moves made and taken back on this worker's board so far.
-    int32_t movesMade() const { return _board.moveCount() - _startMoveCount + _scoredLeaves; }
-    int32_t movesReverted() const { return _board.revertCount() - _startRevertCount + _scoredLeaves; }
+    int64_t movesMade() const { return _board.moveCount() - _startMoveCount + _scoredLeaves; }
+    int64_t movesReverted() const { return _board.revertCount() - _startRevertCount + _scoredLeaves; }
 
 private:
     // Whether the caller worked out the score after `node` before playing it.
@@ -51,9 +51,9 @@ private:
 
     FastBoard _board;
     EvaluationDelta _delta;
-    int32_t _startMoveCount;
-    int32_t _startRevertCount;
-    int32_t _scoredLeaves = 0;
+    int64_t _startMoveCount;
+    int64_t _startRevertCount;
+    int64_t _scoredLeaves = 0;
     size_t _capacity;
     std::vector<FastMove> _buffers;  // one run of _capacity moves per remaining depth
     std::vector<FastMove> _scratch;  // WeightOrder's

@@ -120,8 +120,8 @@ void cgEngine::_analysisComplete() {
 // Runs on the engine's single-threaded worker; its moves count on the search board.
 int cgEngine::_alfaBeta(cgSimpleMove& node, int depth, int alpha, int beta, bool maximizing) {
     if (!_worker) _worker = std::make_unique<SearchWorker>(*_board);
-    const int32_t made = _worker->movesMade();
-    const int32_t reverted = _worker->movesReverted();
+    const int64_t made = _worker->movesMade();
+    const int64_t reverted = _worker->movesReverted();
     FastMove fast = FastBoard::fromRecord(node);
     const int value = _worker->alfaBeta(fast, depth, alpha, beta, maximizing);
     node.capturedType = fast.capturedType;
@@ -159,8 +159,8 @@ void cgEngine::searchRootsInParallel(const ProgressCallback& progressCallback) {
     }
     if (!_pool || _pool->threads() != _threads) _pool = std::make_unique<ParallelRootSearch>(_threads);
     // The board is shared read-only by the threads until the last job is done.
-    int32_t made = 0;
-    int32_t reverted = 0;
+    int64_t made = 0;
+    int64_t reverted = 0;
     _pool->run(*_board, jobs, [&](const ParallelRootSearch::Job& job) {
         made += job.movesMade;
         reverted += job.movesReverted;

@@ -54,7 +54,7 @@ public:
     uint8_t searchDepthStrong;  // root moves whose positionalVal exceeds AlphaBeta_Strong_Delineation
     uint8_t searchDepthEndGame = 4;  // every root move when the side has at most 9
     int searchThreads;  // makeMove's threads, hardware concurrency by default; 1 searches serially
-    std::atomic<int> boardStatesExamined{0};  // the search board's move counter, after each root move
+    std::atomic<int64_t> boardStatesExamined{0};  // the search board's move counter, after each root move
     std::atomic<int> currentBoardValue{0};    // Evaluate of the searched position
     cgMoveList moves;  // root moves with their values; read it only while no search runs
     std::atomic<int> movesLeftToAnalyze{0};

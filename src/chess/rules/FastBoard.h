@@ -72,8 +72,8 @@ public:
 
     // --- Position
     bool whiteTurnToMove() const { return _whiteTurnToMove; }
-    int32_t moveCount() const { return _moveCount; }
-    int32_t revertCount() const { return _revertCount; }
+    int64_t moveCount() const { return _moveCount; }
+    int64_t revertCount() const { return _revertCount; }
     const int8_t* squares() const { return _squares.data(); }
     int squareCount() const { return static_cast<int>(_squares.size()); }
     uint8_t illegalCellIndex() const { return _illegalCellIndex; }
@@ -192,8 +192,8 @@ private:
     };
     std::vector<Played> _history;
 
-    int32_t _moveCount;
-    int32_t _revertCount;
+    int64_t _moveCount;
+    int64_t _revertCount;
     bool _whiteTurnToMove;
     bool _whiteHasCastled;
     bool _blackHasCastled;

@@ -103,8 +103,8 @@ public:
     // --- What the board keeps
     std::vector<int8_t> squares;
     cgMoveList moves;
-    int32_t moveCount = 0;
-    int32_t revertCount = 0;
+    int64_t moveCount = 0;
+    int64_t revertCount = 0;
     bool whiteHasCastled = false;
     bool blackHasCastled = false;
     uint8_t illegalCellIndex = 0;

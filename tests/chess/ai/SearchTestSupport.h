@@ -83,7 +83,7 @@ inline int plainAlfaBeta(cgBoard& board, const cgMovePtr& node, int depth, int a
 
 struct PlainResult {
     cgMoveList moves;
-    int examined = 0;
+    int64_t examined = 0;
 };
 
 inline void plainSort(cgMoveList& list, bool white) {
@@ -129,7 +129,7 @@ inline std::vector<cgBoard> randomPositions(unsigned seed, int games, int plies)
 struct EngineResult {
     std::vector<RatedMove> moves;
     int calls = 0;
-    int examined = 0;
+    int64_t examined = 0;
 };
 
 inline void setDepths(cgEngine& engine, int weak, int strong, int endGame) {

@@ -179,6 +179,28 @@ TEST(cgEngineTest, SearchLeavesItsBoardAsItFoundIt) {
     }
 }
 
+TEST(cgEngineTest, ExaminedPositionsCountOnPastTheLargestInt) {
+    constexpr int64_t kNearLimit = INT32_MAX - 100;
+    cgBoard fresh = boardFromFen(kStart);
+    for (int threads : {1, 4}) {
+        ProbeEngine counted;
+        setDepths(counted, 2, 3, 2);
+        counted.searchThreads = threads;
+        runWorker(counted, fresh, true);
+        const int64_t examined = counted.boardStatesExamined;
+
+        cgBoard position = boardFromFen(kStart);
+        position.moveCount = kNearLimit;
+        position.revertCount = kNearLimit;
+        ProbeEngine engine;
+        setDepths(engine, 2, 3, 2);
+        engine.searchThreads = threads;
+        engine.makeMove(std::move(position), true, [](cgMoveList&) {}, nullptr, false);
+        EXPECT_EQ(engine.boardStatesExamined, kNearLimit + examined);
+        EXPECT_EQ(engine._board->revertCount, kNearLimit + examined);
+    }
+}
+
 TEST(cgEngineTest, ProgressFollowsEverySearchedRootMove) {
     const cgBoard board = boardFromFen(kKnightAndPawn);
     const std::vector<float> expected = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
