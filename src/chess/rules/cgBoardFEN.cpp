@@ -12,6 +12,8 @@ namespace chess {
 namespace {
 
 constexpr std::string_view kPieceLetters = "pnbrqk";
+// Far beyond any game's length, and far from int's limit when moves are counted on.
+constexpr int kMaxFenCounter = 99999;
 
 int8_t codeOfLetter(char letter) {
     static const int8_t kCodes[] = {1, 3, 4, 2, 5, 6};
@@ -26,9 +28,18 @@ char letterOfCode(int8_t code) {
     return code > 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
 }
 
-bool readNumber(std::string_view text, int least, int& value) {
+bool readCounter(std::string_view text, int least, int& value) {
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return failure == std::errc() && end == text.data() + text.size() && value >= least;
+    return failure == std::errc() && end == text.data() + text.size() && value >= least && value <= kMaxFenCounter;
+}
+
+bool kingsAdjacent(const std::vector<int8_t>& squares) {
+    const auto at = [&squares](int8_t king) {
+        return static_cast<int>(std::find(squares.begin(), squares.end(), king) - squares.begin());
+    };
+    const int white = at(6);
+    const int black = at(-6);
+    return std::abs(white / 8 - black / 8) <= 1 && std::abs(white % 8 - black % 8) <= 1;
 }
 
 bool readPlacement(std::string_view text, std::vector<int8_t>& squares, std::string& error) {
@@ -73,6 +84,10 @@ bool readPlacement(std::string_view text, std::vector<int8_t>& squares, std::str
             error = "a pawn stands on the first or last rank";
             return false;
         }
+    }
+    if (kingsAdjacent(squares)) {
+        error = "the kings stand on adjacent squares";
+        return false;
     }
     return true;
 }
@@ -173,12 +188,20 @@ bool cgBoard::loadFEN(std::string_view fen, std::string& error) {
 
     next.fenHalfmoveClock = 0;
     next.fenFullmoveNumber = 1;
-    if (fields.size() >= 5 && !readNumber(fields[4], 0, next.fenHalfmoveClock)) {
-        error = "the halfmove clock must be a number of 0 or more, not '" + fields[4] + "'";
+    if (fields.size() >= 5 && !readCounter(fields[4], 0, next.fenHalfmoveClock)) {
+        error = "the halfmove clock must be a number from 0 to " + std::to_string(kMaxFenCounter) + ", not '" +
+                fields[4] + "'";
         return false;
     }
-    if (fields.size() == 6 && !readNumber(fields[5], 1, next.fenFullmoveNumber)) {
-        error = "the move number must be a number of 1 or more, not '" + fields[5] + "'";
+    if (fields.size() == 6 && !readCounter(fields[5], 1, next.fenFullmoveNumber)) {
+        error = "the move number must be a number from 1 to " + std::to_string(kMaxFenCounter) + ", not '" +
+                fields[5] + "'";
+        return false;
+    }
+    // The side to move could take that king at once: no game leads here.
+    if (next.isChecked(!next._whiteTurnToMove)) {
+        error = std::string("the side not to move (") + (next._whiteTurnToMove ? "black" : "white") +
+                ") is in check";
         return false;
     }
     next.fenHistoryLength = next.moves.size();

@@ -99,6 +99,9 @@ TEST(cgBoardFENTest, MalformedPositionsAreRefusedAndChangeNothing) {
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQQBNR w kq - 0 1",
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBKKBNR w kq - 0 1",
         "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
+        "4k3/8/8/8/8/8/8/4K3 w - - 100000 1",
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 2147483648",
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 99999999999999999999",
     };
     for (const char* fen : cases) {
         SCOPED_TRACE(fen);
@@ -111,6 +114,40 @@ TEST(cgBoardFENTest, MalformedPositionsAreRefusedAndChangeNothing) {
         EXPECT_EQ(board.toFEN(), before);
         EXPECT_EQ(board.moves.size(), 1u);
     }
+}
+
+TEST(cgBoardFENTest, PositionsNoGameReachesAreRefusedWithTheReason) {
+    const struct {
+        const char* fen;
+        const char* reason;
+    } cases[] = {
+        {"8/8/8/3kK3/8/8/8/8 w - - 0 1", "the kings stand on adjacent squares"},
+        {"8/8/8/8/8/8/1k6/K7 b - - 0 1", "the kings stand on adjacent squares"},
+        {"4k3/8/8/8/8/8/8/4RK2 w - - 0 1", "the side not to move (black) is in check"},
+        {"k7/8/2Q5/8/8/8/8/7K w - - 0 1", "the side not to move (black) is in check"},
+        {"4k3/8/8/8/8/8/3p4/4K3 b - - 0 1", "the side not to move (white) is in check"},
+        {"4k3/8/8/8/8/5n2/8/4K3 b - - 0 1", "the side not to move (white) is in check"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fen);
+        cgBoard board;
+        std::string error;
+        EXPECT_FALSE(board.loadFEN(c.fen, error));
+        EXPECT_EQ(error, c.reason);
+        EXPECT_EQ(board.toFEN(), kStart);
+    }
+    // The side to move may be in check, even twice.
+    for (const char* fen : {"4k3/8/8/8/8/8/8/4RK2 b - - 0 1", "4k3/8/8/8/8/5n2/8/r3K3 w - - 0 1"}) {
+        EXPECT_EQ(boardFromFEN(fen).toFEN(), fen);
+    }
+}
+
+TEST(cgBoardFENTest, TheLargestMoveCountersAreReadAndWrittenOnWithoutWrapping) {
+    cgBoard board = boardFromFEN("4k3/8/8/8/8/8/8/4K2R w K - 99999 99999");
+    EXPECT_EQ(board.toFEN(), "4k3/8/8/8/8/8/8/4K2R w K - 99999 99999");
+    board.move(std::make_shared<cgSimpleMove>(sq("h1"), sq("h2"), 0));
+    board.move(std::make_shared<cgSimpleMove>(sq("e8"), sq("d8"), 0));
+    EXPECT_EQ(board.toFEN(), "3k4/8/8/8/8/8/7R/4K3 w - - 100001 100000");
 }
 
 }  // namespace

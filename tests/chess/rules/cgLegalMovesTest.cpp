@@ -167,8 +167,9 @@ TEST(cgLegalMovesTest, CheckmateIsAnEmptyStrictListInCheck) {
 }
 
 TEST(cgLegalMovesTest, CaptureWeights) {
-    // White can take the black king (left en prise inside a search) and a rook.
-    cgBoard b = boardFromFEN("8/8/8/8/8/1k6/4K3/rQ6 w - - 0 1");
+    // White can take the black king, left en prise as only a search plays, and a rook.
+    cgBoard b = boardFromFEN("8/8/8/8/k7/8/4K3/rQ6 b - - 0 1");
+    b.move(std::make_shared<cgSimpleMove>(sq("a4"), sq("b3"), 0));
     const cgMoveList list = b.findLegalMoves(true);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ(movesText(b, {list[0]}), "b1a1");

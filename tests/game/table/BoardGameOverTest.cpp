@@ -93,8 +93,8 @@ TEST_F(BoardGameOverTest, BeingMatedByTheEngineLosesWithoutTheWinnersKing) {
 }
 
 TEST_F(BoardGameOverTest, StalemateTiesAndMarksTheKingsSurroundings) {
-    openAt("k7/8/2Q5/8/8/8/8/7K w - - 0 1", BoardMode::PlayerVsEngine, 2);
-    play("c6", "c7");
+    openAt("k7/8/8/2Q5/8/8/8/7K w - - 0 1", BoardMode::PlayerVsEngine, 2);
+    play("c5", "c7");
     ASSERT_TRUE(board().isGameOver);
     EXPECT_EQ(popupText(), "Stalemate!");
     EXPECT_FALSE(winnerShown());
@@ -104,8 +104,8 @@ TEST_F(BoardGameOverTest, StalemateTiesAndMarksTheKingsSurroundings) {
 }
 
 TEST_F(BoardGameOverTest, TheBackKeyOnTheGameOverScreenLeavesTheBoard) {
-    openAt("k7/8/2Q5/8/8/8/8/7K w - - 0 1", BoardMode::PlayerVsEngine, 2);
-    play("c6", "c7");
+    openAt("k7/8/8/2Q5/8/8/8/7K w - - 0 1", BoardMode::PlayerVsEngine, 2);
+    play("c5", "c7");
     ASSERT_TRUE(board().isGameOver);
     clickContinue();
     const cgChessBoardScriptOrv* finished = &board();
@@ -155,7 +155,13 @@ TEST_F(BoardGameOverTest, TooLittleMaterialLeftIsADraw) {
 }
 
 TEST_F(BoardGameOverTest, ACapturedKingEndsTheGameForTheCapturer) {
-    openAt("4k3/8/8/8/8/8/8/4RK2 w - - 0 1", BoardMode::PlayerVsPlayer, 1);
+    // A pinned knight steps aside, as only a search plays.
+    open(BoardMode::PlayerVsPlayer, 1);
+    auto position = fromFen("4k3/8/8/8/4n3/8/8/4RK2 b - - 0 1");
+    position->move(std::make_shared<chess::cgSimpleMove>(position->IndexFromCellName("e4"),
+                                                         position->IndexFromCellName("c3"), 0));
+    board().start(position, BoardMode::PlayerVsPlayer);
+    frames(1);
     play("e1", "e8");
     ASSERT_TRUE(board().isGameOver);
     EXPECT_EQ(popupText(), "White Wins");
