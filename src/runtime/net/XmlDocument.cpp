@@ -6,14 +6,37 @@ namespace rt {
 
 namespace {
 
-void appendText(const pugi::xml_node& node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            out += child.value();
-        } else if (child.type() == pugi::node_element) {
-            appendText(child, out);
+// Deeper nesting is refused: no answer of ours comes near it, and a hostile
+// one must not make later walks costly.
+constexpr int kMaxDepth = 256;
+
+// In document order, without recursion: the nesting depth is the sender's choice.
+void appendText(const pugi::xml_node& root, std::string& out) {
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
+        if (node.type() == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
         }
+        while (node != root && !node.next_sibling()) node = node.parent();
+        if (node == root) break;
+        node = node.next_sibling();
     }
+}
+
+// The first element nested deeper than kMaxDepth, or none.
+pugi::xml_node tooDeep(pugi::xml_document& document) {
+    struct Finder : pugi::xml_tree_walker {
+        pugi::xml_node found;
+        bool for_each(pugi::xml_node& node) override {
+            if (node.type() != pugi::node_element || depth() < kMaxDepth) return true;
+            found = node;
+            return false;
+        }
+    } finder;
+    document.traverse(finder);
+    return finder.found;
 }
 
 std::string positionOf(std::string_view text, std::ptrdiff_t offset) {
@@ -36,10 +59,18 @@ std::string positionOf(std::string_view text, std::ptrdiff_t offset) {
 bool XmlDocument::parse(std::string_view text) {
     error_.clear();
     pugi::xml_parse_result result = document_.load_buffer(text.data(), text.size());
-    if (result) return true;
-    document_.reset();
-    error_ = "malformed XML at " + positionOf(text, result.offset) + ": " + result.description();
-    return false;
+    if (!result) {
+        document_.reset();
+        error_ = "malformed XML at " + positionOf(text, result.offset) + ": " + result.description();
+        return false;
+    }
+    if (pugi::xml_node deep = tooDeep(document_)) {
+        error_ = "malformed XML at " + positionOf(text, deep.offset_debug()) + ": nested deeper than " +
+                 std::to_string(kMaxDepth) + " levels";
+        document_.reset();
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::string> XmlDocument::innerText(std::string_view tagName) const {

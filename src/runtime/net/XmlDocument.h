@@ -12,8 +12,9 @@ namespace rt {
 
 class XmlDocument {
 public:
-    // Replaces the document. On malformed text returns false, leaves the document
-    // empty and keeps a message with the line and column in error().
+    // Replaces the document. On malformed text, or elements nested more than 256
+    // deep, returns false, leaves the document empty and keeps a message with
+    // the line and column in error().
     bool parse(std::string_view text);
     const std::string& error() const { return error_; }
 

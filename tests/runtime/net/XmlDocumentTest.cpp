@@ -58,5 +58,33 @@ TEST(XmlDocumentTest, TheErrorNamesTheLineOfTheFault) {
     EXPECT_THAT(document.error(), HasSubstr("line 3"));
 }
 
+std::string nested(int levels, const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "<a>";
+    text += inner;
+    for (int i = 0; i < levels; ++i) text += "</a>";
+    return text;
+}
+
+TEST(XmlDocumentTest, DeepNestingUpToTheLimitIsRead) {
+    XmlDocument document;
+    ASSERT_TRUE(document.parse("<r>x" + nested(254, "<b>deep</b>") + "y</r>")) << document.error();
+    EXPECT_THAT(document.innerText("r"), Optional(std::string("xdeepy")));
+    EXPECT_THAT(document.innerText("a"), Optional(std::string("deep")));
+}
+
+TEST(XmlDocumentTest, NestingBeyondTheLimitIsMalformed) {
+    // A server answer of this shape once overflowed the stack.
+    for (int levels : {257, 200000}) {
+        SCOPED_TRACE(levels);
+        XmlDocument document;
+        ASSERT_TRUE(document.parse("<titleText>old</titleText>"));
+        EXPECT_FALSE(document.parse(nested(levels, "text")));
+        EXPECT_EQ(document.error(), "malformed XML at line 1, column 770: nested deeper than 256 levels");
+        EXPECT_EQ(document.innerText("a"), std::nullopt);
+        EXPECT_EQ(document.innerText("titleText"), std::nullopt);
+    }
+}
+
 }  // namespace
 }  // namespace rt
