@@ -1,8 +1,11 @@
 #include "runtime/store/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rt {
@@ -66,27 +69,39 @@ std::string AtomicFile::write(const std::string& path, std::string_view data) {
     return syncFolder(folderOf(path));
 }
 
-FileReadResult AtomicFile::read(const std::string& path) {
+FileReadResult AtomicFile::read(const std::string& path, std::size_t maxBytes) {
     FileReadResult result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a pipe with no writer returns at once.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         result.exists = errno != ENOENT;
         if (result.exists) result.error = failure("open", path);
         return result;
     }
     result.exists = true;
+    auto refuse = [&](std::string error) {
+        result.error = std::move(error);
+        result.data.clear();
+        ::close(fd);
+        return result;
+    };
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return refuse(failure("stat", path));
+    if (!S_ISREG(status.st_mode)) return refuse(path + " is not a regular file");
+    const std::string tooLarge = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return refuse(tooLarge);
     char buffer[16384];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // The file may grow while it is read: stop one byte past the limit.
+        const std::size_t room = std::min(sizeof buffer, maxBytes + 1 - result.data.size());
+        ssize_t n = ::read(fd, buffer, room);
         if (n < 0) {
             if (errno == EINTR) continue;
-            result.error = failure("read", path);
-            result.data.clear();
-            ::close(fd);
-            return result;
+            return refuse(failure("read", path));
         }
         if (n == 0) break;
         result.data.append(buffer, static_cast<std::size_t>(n));
+        if (result.data.size() > maxBytes) return refuse(tooLarge);
     }
     ::close(fd);
     result.ok = true;

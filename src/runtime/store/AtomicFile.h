@@ -3,6 +3,7 @@
 // temporary file in the same folder, are flushed to disk, and are renamed over the
 // old file; the folder is flushed too. A crash at any moment leaves the old file or
 // the new one, never a mix.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,9 @@ class AtomicFile {
 public:
     // Returns an empty string on success, else what failed.
     static std::string write(const std::string& path, std::string_view data);
-    static FileReadResult read(const std::string& path);
+    // Reads only a regular file of at most maxBytes, without ever blocking: a
+    // pipe, a device or a larger file is an error.
+    static FileReadResult read(const std::string& path, std::size_t maxBytes);
 };
 
 }  // namespace rt

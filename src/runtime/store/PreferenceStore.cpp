@@ -118,7 +118,7 @@ void PreferenceStore::onPause() { save(); }
 void PreferenceStore::onQuit() { save(); }
 
 void PreferenceStore::load() {
-    FileReadResult file = AtomicFile::read(path_);
+    FileReadResult file = AtomicFile::read(path_, kMaxFileBytes);
     if (!file.exists) return;
     if (!file.ok) {
         moveAside(file.error);

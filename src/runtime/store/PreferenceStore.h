@@ -5,6 +5,7 @@
 // Main thread only.
 #include "runtime/store/PreferenceFormat.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ class PreferenceStore {
 public:
     static constexpr std::string_view kFileName = "preferences";
     static constexpr double kSaveDelaySeconds = 1.0;
+    // A larger file (ours are a few KB) is taken for corrupt.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
 
     // The process-wide store, opened on first use in defaultFolder(). It is never
     // destroyed (it may be needed until the very end); onQuit saves it.
@@ -25,8 +28,9 @@ public:
     static std::string defaultFolder();
 
     // Opens folder/kFileName (the folder is created when missing). An empty
-    // folder keeps the values in memory only. A file that cannot be read is
-    // logged once, moved aside to "preferences.corrupt-<n>", and the store starts empty.
+    // folder keeps the values in memory only. A file that cannot be read (not a
+    // regular file, larger than kMaxFileBytes, malformed) is logged once, moved
+    // aside to "preferences.corrupt-<n>", and the store starts empty.
     explicit PreferenceStore(std::string folder);
     ~PreferenceStore();  // saves what is not saved yet
     PreferenceStore(const PreferenceStore&) = delete;

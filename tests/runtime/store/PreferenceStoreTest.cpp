@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <sys/stat.h>
 
 namespace rt {
 namespace {
@@ -272,6 +273,54 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsReportedAndTheStoreStillWorks) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("preferences.corrupt-1")));
     store.setInt("a", 1);
     EXPECT_TRUE(store.save());
+}
+
+TEST_F(PreferenceStoreTest, APipeOrADeviceInPlaceOfTheFileIsRefusedAtOnceAndKeptAside) {
+    // Each of these once made the store block for ever or read without end.
+    const std::string fifo = folder.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& target : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(folder.file("preferences.corrupt-1"));
+        std::filesystem::create_symlink(target, prefsFile());
+        LogCapture log;
+        PreferenceStore store(folder.path());
+        ASSERT_THAT(log.errors(), SizeIs(1));
+        EXPECT_THAT(log.errors()[0], HasSubstr("is not a regular file"));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.file("preferences.corrupt-1")));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(prefsFile())));
+        store.setInt("a", 1);
+        EXPECT_TRUE(store.save());
+        std::filesystem::remove(prefsFile());
+    }
+    ::rename(fifo.c_str(), prefsFile().c_str());
+    LogCapture log;
+    PreferenceStore store(folder.path());
+    EXPECT_THAT(log.errors(), SizeIs(1));
+    EXPECT_EQ(std::filesystem::status(folder.file("preferences.corrupt-2")).type(),
+              std::filesystem::file_type::fifo);
+}
+
+TEST_F(PreferenceStoreTest, AFileLargerThanTheLimitIsTakenForCorrupt) {
+    const std::string head = "chess-preferences 1\ns\tk\t";
+    const std::string tail = "\nend\t1\n";
+    const std::size_t room = PreferenceStore::kMaxFileBytes - head.size() - tail.size();
+    const std::string atLimit = head + std::string(room, 'x') + tail;
+    writeFile(prefsFile(), atLimit);
+    {
+        LogCapture log;
+        PreferenceStore store(folder.path());
+        EXPECT_THAT(log.errors(), IsEmpty());
+        EXPECT_EQ(store.getString("k").size(), room);
+    }
+    const std::string overLimit = head + std::string(room + 1, 'x') + tail;
+    writeFile(prefsFile(), overLimit);
+    LogCapture log;
+    PreferenceStore store(folder.path());
+    ASSERT_THAT(log.errors(), SizeIs(1));
+    EXPECT_THAT(log.errors()[0], HasSubstr("is larger than 4194304 bytes"));
+    EXPECT_FALSE(store.hasKey("k"));
+    EXPECT_EQ(std::filesystem::file_size(folder.file("preferences.corrupt-1")), overLimit.size());
 }
 
 TEST_F(PreferenceStoreTest, AStoreWithoutAFolderKeepsValuesInMemory) {
