@@ -1,7 +1,7 @@
 #include "runtime/gfx/Button.h"
 
 #include "runtime/core/GameObject.h"
-#include "runtime/gfx/Image.h"
+#include "runtime/gfx/Graphic.h"
 #include "runtime/gfx/RectTransform.h"
 
 namespace rt {
@@ -9,7 +9,7 @@ namespace rt {
 void Button::onPointerDown(const PointerEvent&) {
     if (!interactable || pressed_) return;
     pressed_ = true;
-    if (auto* image = gameObject().getComponent<Image>()) {
+    if (auto* image = gameObject().getComponent<Graphic>()) {
         restColor_ = image->color;
         image->color = restColor_ * pressedTint;
     }
@@ -29,7 +29,7 @@ void Button::onDisable() { release(); }
 void Button::release() {
     if (!pressed_) return;
     pressed_ = false;
-    if (auto* image = gameObject().getComponent<Image>()) image->color = restColor_;
+    if (auto* image = gameObject().getComponent<Graphic>()) image->color = restColor_;
 }
 
 }  // namespace rt

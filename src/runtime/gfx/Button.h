@@ -1,6 +1,6 @@
 #pragma once
 // An interface button: a release over the element after a press on it is a click. While pressed,
-// the Image on the same object is darkened by pressedTint.
+// the graphic on the same object (an image, a panel) is darkened by pressedTint.
 #include "runtime/core/Color.h"
 #include "runtime/core/Component.h"
 #include "runtime/core/Event.h"
