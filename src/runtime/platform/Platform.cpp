@@ -58,6 +58,8 @@ bool Platform::openUrl(std::string_view url) {
 
 bool Platform::moveToBackground() { return services().moveToBackground(); }
 
+bool Platform::leavingQuits() { return services().leavingQuits(); }
+
 void Platform::quit() { gQuit = true; }
 bool Platform::quitRequested() { return gQuit; }
 void Platform::clearQuitRequest() { gQuit = false; }

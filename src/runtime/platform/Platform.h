@@ -17,6 +17,9 @@ public:
         virtual void setClipboardText(const std::string& text) = 0;
         virtual bool openUrl(const std::string& url) = 0;
         virtual bool moveToBackground() = 0;
+        // Whether leaving the application ends it (a desktop window) rather than sending it
+        // to the background (a phone).
+        virtual bool leavingQuits() { return false; }
     };
 
     static std::string clipboardText();
@@ -25,6 +28,7 @@ public:
     static bool openUrl(std::string_view url);
     // False when the platform cannot; the caller may quit instead.
     static bool moveToBackground();
+    static bool leavingQuits();
 
     // Asks the frame loop to end after the current frame.
     static void quit();

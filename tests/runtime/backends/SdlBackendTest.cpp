@@ -33,6 +33,7 @@ TEST(SdlBackend, RunsFramesInAnOffscreenWindowOfPhoneProportions) {
     EXPECT_EQ(rt::Screen::width(), 450);
     EXPECT_EQ(rt::Screen::height(), 800);
     EXPECT_FALSE(rt::Platform::moveToBackground()) << "nothing to minimise into; the caller quits instead";
+    EXPECT_TRUE(rt::Platform::leavingQuits()) << "a desktop window ends when the player leaves";
     rt::Platform::quit();
     backend.run(0);
     EXPECT_EQ(counter.frames, 4) << "a quit request ends the loop after the frame";

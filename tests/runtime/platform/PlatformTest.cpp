@@ -34,6 +34,7 @@ TEST_F(PlatformTest, AddressesGoToTheHandlerAndEmptyOnesAreRefused) {
 
 TEST_F(PlatformTest, MovingToTheBackgroundPausesAndResumesOnTheNextFrame) {
     auto& r = scene().createObject("Controller").addComponent<PauseRecorder>();
+    EXPECT_FALSE(rt::Platform::leavingQuits()) << "headless, leaving sends the game to the background, as on a phone";
     EXPECT_TRUE(rt::Platform::moveToBackground());
     EXPECT_TRUE(r.events.empty());
     backend.step();

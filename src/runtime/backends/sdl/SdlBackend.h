@@ -39,6 +39,7 @@ public:
     void setClipboardText(const std::string& text) override;
     bool openUrl(const std::string& url) override;
     bool moveToBackground() override;
+    bool leavingQuits() override { return true; }
 
     // --- Backend ---
     void pollInput() override;
