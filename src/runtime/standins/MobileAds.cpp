@@ -1,0 +1,94 @@
+#include "runtime/standins/MobileAds.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Time.h"
+#include "runtime/standins/AdSdkPump.h"
+
+namespace rt::ads {
+
+namespace {
+struct State {
+    bool initialized = false;
+    bool pauseDuringFullscreen = false;
+    float volume = 1;
+    std::vector<std::string> testDevices;
+    std::vector<RecordedRequest> requests;
+    AdSdkSettings settings = AdSdkSettings::fromEnvironment();
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void readSetting(const char* name, double low, double high, double& out) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return;
+    char* end = nullptr;
+    double v = std::strtod(text, &end);
+    if (*end != '\0' || !(v >= low && v <= high)) {
+        Log::warning(std::string(name) + " must be a number from " + std::to_string(low) + " to " +
+                     std::to_string(high) + "; ignored");
+        return;
+    }
+    out = v;
+}
+}  // namespace
+
+AdSdkSettings AdSdkSettings::fromEnvironment() {
+    AdSdkSettings s;
+    readSetting("CHESS_ADS_LATENCY", 0, 600, s.latencySeconds);
+    readSetting("CHESS_ADS_FAILURE", 0, 1, s.failureRate);
+    readSetting("CHESS_ADS_FILL", 0, 1, s.fill);
+    readSetting("CHESS_ADS_CLOSE_DELAY", 0, 60, s.closeDelaySeconds);
+    return s;
+}
+
+void MobileAds::initialize(std::function<void()> onComplete) {
+    state().initialized = true;
+    later(0, [onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+    });
+}
+
+bool MobileAds::isInitialized() { return state().initialized; }
+void MobileAds::setTestDeviceIds(std::vector<std::string> ids) { state().testDevices = std::move(ids); }
+const std::vector<std::string>& MobileAds::testDeviceIds() { return state().testDevices; }
+void MobileAds::setPauseAppDuringFullscreen(bool pause) { state().pauseDuringFullscreen = pause; }
+bool MobileAds::pausesAppDuringFullscreen() { return state().pauseDuringFullscreen; }
+void MobileAds::setAppVolume(float volume) { state().volume = volume; }
+float MobileAds::appVolume() { return state().volume; }
+AdSdkSettings& MobileAds::settings() { return state().settings; }
+const std::vector<RecordedRequest>& MobileAds::requests() { return state().requests; }
+
+void MobileAds::record(AdKind kind, const std::string& unitId, const AdRequest& request) {
+    state().requests.push_back({kind, unitId, request});
+}
+
+void MobileAds::later(double delaySeconds, std::function<void()> action) {
+    AdSdkPump::obtain().add(Time::realtimeSinceStartup() + delaySeconds, std::move(action));
+}
+
+bool MobileAds::rollOutcome(AdError& error) {
+    const AdSdkSettings& s = state().settings;
+    if (s.failureRate > 0 && Random::unit() < s.failureRate) {
+        error = {2, "Network error"};
+        return false;
+    }
+    if (s.fill < 1 && Random::unit() >= s.fill) {
+        error = {3, "No fill"};
+        return false;
+    }
+    return true;
+}
+
+void MobileAds::reset() {
+    AdSdkPump::discardPending();
+    state() = State{};
+}
+
+}  // namespace rt::ads
