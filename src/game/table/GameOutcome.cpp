@@ -2,7 +2,7 @@
 
 namespace game {
 
-GameOutcome GameOutcome::of(BoardMode mode, bool whiteWins, bool blackWins) {
+GameOutcome GameOutcome::of(BoardMode mode, bool whiteWins, bool blackWins, std::string_view drawText) {
     GameOutcome outcome;
     const bool draw = !whiteWins && !blackWins;
     switch (mode) {
@@ -10,7 +10,7 @@ GameOutcome GameOutcome::of(BoardMode mode, bool whiteWins, bool blackWins) {
         case BoardMode::EngineVsPlayer: {
             const bool humanIsWhite = mode == BoardMode::PlayerVsEngine;
             if (draw) {
-                outcome.text = "Stalemate!";
+                outcome.text = drawText;
                 outcome.record = Record::Tie;
                 break;
             }
@@ -22,7 +22,7 @@ GameOutcome GameOutcome::of(BoardMode mode, bool whiteWins, bool blackWins) {
         }
         case BoardMode::PlayerVsPlayer:
         case BoardMode::EngineVsEngine:
-            outcome.text = whiteWins ? "White Wins" : blackWins ? "Black Wins" : "Stalemate!";
+            outcome.text = whiteWins ? "White Wins" : blackWins ? "Black Wins" : std::string(drawText);
             outcome.record = mode == BoardMode::PlayerVsPlayer ? Record::PlayOnly : Record::Nothing;
             outcome.humanWon = mode == BoardMode::PlayerVsPlayer && !draw;
             outcome.showWinnerImage = !draw;

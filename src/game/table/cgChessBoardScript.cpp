@@ -8,6 +8,8 @@
 #include "chess/ai/cgEngine.h"
 #include "chess/rules/cgCastlingMove.h"
 #include "game/audio/SoundFxManager.h"
+#include "game/table/DrawRules.h"
+#include "game/table/GameOutcome.h"
 #include "game/table/InsufficientMaterial.h"
 #include "game/table/cgChessPieceScript.h"
 #include "game/table/cgGameOverScript.h"
@@ -381,6 +383,7 @@ void cgChessBoardScript::_checkGameOver() {
     } else if (inCheck) {
         rt::Log::debug("_checkGameOver 1b");
         playSound(checkSound);
+        endIfDrawn();
     } else if (moves.empty()) {
         rt::Log::debug("_checkGameOver 1c");
         _gameOver(false, false);
@@ -390,13 +393,25 @@ void cgChessBoardScript::_checkGameOver() {
         if (InsufficientMaterial::isDraw(_abstractBoard->squares, _abstractBoard->boardWidth)) {
             _gameOver(false, false);
             playSound(loseSound);
+        } else {
+            endIfDrawn();
         }
     }
     rt::Log::debug("_checkGameOver DONE");
 }
 
+// A repeated position or fifty quiet moves end the game, also while a king is in check.
+void cgChessBoardScript::endIfDrawn() {
+    const DrawRules::Draw draw = DrawRules::of(*_abstractBoard);
+    if (draw == DrawRules::Draw::None) return;
+    drawText_ = DrawRules::text(draw);
+    _gameOver(false, false);
+    drawText_ = GameOutcome::kStalemate;
+    playSound(loseSound);
+}
+
 void cgChessBoardScript::_gameOver(bool whiteWins, bool blackWins) {
-    const std::string text = whiteWins ? "White Wins!" : blackWins ? "Black Wins!" : "Stalemate!";
+    const std::string text = whiteWins ? "White Wins!" : blackWins ? "Black Wins!" : drawText_;
     if (_gameOverScreen || !GameOverPrefab.build) return;
     _gameOverScreen = &scene().instantiate(GameOverPrefab);
     if (auto* screen = _gameOverScreen->getComponent<cgGameOverScript>()) {

@@ -16,6 +16,7 @@
 #include "game/audio/PooledAudioSource.h"
 #include "game/menus/BoardMode.h"
 #include "game/table/EngineHandOff.h"
+#include "game/table/GameOutcome.h"
 #include "runtime/core/Color.h"
 #include "runtime/core/Component.h"
 #include "runtime/core/Prefab.h"
@@ -45,7 +46,7 @@ public:
     virtual void start(BoardPtr customBoard, BoardMode mode);
     void setBoardTo(BoardPtr board);
     void ResetBoard();
-    void RevertLastMove();
+    virtual void RevertLastMove();
     void MainMenu();
     void FlipBoard();
 
@@ -63,7 +64,7 @@ public:
 
     // --- Clipboard
     void CopyGameToClipboard();
-    void PasteGameFromClipboard();
+    virtual void PasteGameFromClipboard();
 
     // --- Scene
     AudioClipRef moveSound;
@@ -139,6 +140,10 @@ protected:
     chess::cgMoveList legalMovesToPlay();
     std::string squareName(std::uint8_t index) const;
     void closeGameOverScreen();
+    void endIfDrawn();
+
+    // How a draw announced by _gameOver(false, false) is called.
+    std::string drawText_ = GameOutcome::kStalemate;
 
 private:
     struct Search {

@@ -23,11 +23,13 @@
 #include "runtime/core/Scene.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/core/Screen.h"
+#include "runtime/core/Time.h"
 #include "runtime/gfx/Camera.h"
 #include "runtime/gfx/Image.h"
 #include "runtime/gfx/ParticleSystem.h"
 #include "runtime/gfx/Physics.h"
 #include "runtime/gfx/Text.h"
+#include "runtime/platform/Platform.h"
 #include "runtime/store/PreferenceStore.h"
 
 namespace game {
@@ -72,6 +74,9 @@ void cgChessBoardScriptOrv::awake() {
 void cgChessBoardScriptOrv::update() {
     if (rt::Input::keyDown(rt::Key::Back) && shown(_gameOverScreen)) MainMenu();
     kitUpdate();
+    if ((rt::Input::control() && rt::Input::keyDown(rt::Key::Z)) || rt::Input::keyDown(rt::Key::Backspace)) TakeBack();
+    replayPendingTouches();
+    updateThinkingNote();
     // The kit retires an en passant capture in its frame; the screen may have turned.
     if (_deadPieces.size() != arrangedCaptures_ || rt::Screen::landscape() != arrangedWide_) arrangeCapturedPieces();
     dragSelectedPiece();
@@ -110,9 +115,10 @@ void cgChessBoardScriptOrv::start(BoardPtr customBoard, BoardMode mode) {
         _engine->searchDepthStrong = searchDepthStrong;
     }
 
+    TurnBoard(playedMode == BoardMode::EngineVsPlayer);
     const bool asked = startKit(std::move(customBoard), mode);
     if (!asked && _engine) _engine->finished = true;
-    if (Mode == BoardMode::PlayerVsEngine && whiteTurnToMove) ShowMessage("Your Turn");
+    showWhoseTurn();
 }
 
 // The level comes from the options screen (1 to 5); a stored value outside that range plays
@@ -133,6 +139,10 @@ bool cgChessBoardScriptOrv::playerCanMove() const {
 
 void cgChessBoardScriptOrv::NextMove() {
     rt::Log::debug("NextMove");
+    handOverTurn(true);
+}
+
+void cgChessBoardScriptOrv::handOverTurn(bool afterMove) {
     UnhighightKingInDanger();
     HighlightKingInDanger();
     _checkGameOver();
@@ -141,27 +151,129 @@ void cgChessBoardScriptOrv::NextMove() {
     rt::Log::debug(std::string("NextMove isGameOver=") + truth(isGameOver));
     if (isGameOver) return;
 
-    const bool white = _abstractBoard->whiteTurnToMove();
-    if (Mode == BoardMode::PlayerVsEngine || Mode == BoardMode::EngineVsPlayer) {
-        if (playerCanMove() && (white ? _humanPlayerIsWhite() : _humanPlayerIsBlack())) ShowMessage("Your Turn");
-    } else if (Mode == BoardMode::EngineVsEngine) {
-        UnhighlightValidMoves();
-    }
+    showWhoseTurn();
+    if (Mode == BoardMode::EngineVsEngine) UnhighlightValidMoves();
     if (shown(_gameOverScreen) || shown(preGameOverPopup)) return;
-    playSound(setSound(&PiecesImageSet::dropPieceSound));
+    if (afterMove) playSound(setSound(&PiecesImageSet::dropPieceSound));
 
-    auto askEngine = [this](bool asWhite) {
-        MakeEngineMove(std::make_shared<chess::cgBoard>(_abstractBoard->duplicate()), asWhite,
-                       [this](chess::cgMoveList& moves) { _engineCallback(moves); });
-    };
-    if (Mode == BoardMode::EngineVsEngine) {
-        askEngine(white);
-    } else if (Mode == BoardMode::EngineVsPlayer || Mode == BoardMode::PlayerVsEngine) {
-        if (playerCanMove()) {
-            playSound(setSound(&PiecesImageSet::computerDoneMovingSound));
-            return;
+    // Only for the computer's own side: whatever came before, the side to move decides.
+    if (computerToMove()) {
+        askEngine(_abstractBoard->whiteTurnToMove());
+    } else if (afterMove && (Mode == BoardMode::EngineVsPlayer || Mode == BoardMode::PlayerVsEngine)) {
+        playSound(setSound(&PiecesImageSet::computerDoneMovingSound));
+    }
+}
+
+bool cgChessBoardScriptOrv::computerToMove() const {
+    const bool white = _abstractBoard->whiteTurnToMove();
+    switch (Mode) {
+        case BoardMode::EngineVsEngine: return true;
+        case BoardMode::PlayerVsEngine: return !white;
+        case BoardMode::EngineVsPlayer: return white;
+        default: return false;
+    }
+}
+
+void cgChessBoardScriptOrv::askEngine(bool asWhite) {
+    pendingTouches_.clear();  // the human's turn they were meant for is over
+    MakeEngineMove(std::make_shared<chess::cgBoard>(_abstractBoard->duplicate()), asWhite,
+                   [this](chess::cgMoveList& moves) { _engineCallback(moves); });
+}
+
+// "Your Turn" where a human plays against the computer, the side to move between two humans.
+void cgChessBoardScriptOrv::showWhoseTurn() {
+    if (isGameOver || computerToMove() || !playerCanMove()) return;
+    if (Mode == BoardMode::PlayerVsPlayer) {
+        // What the move did ("KING IN DANGER", "Castling") stays until the next selection.
+        if (messageLabel && !messageLabel->text.empty()) return;
+        ShowMessage(_abstractBoard->whiteTurnToMove() ? "White's Turn" : "Black's Turn");
+    } else {
+        ShowMessage("Your Turn");
+    }
+}
+
+// A search that takes longer than a moment is announced, unless the line already says more.
+void cgChessBoardScriptOrv::updateThinkingNote() {
+    if (!engineSearching() || isGameOver) {
+        searchSeenSince_.reset();
+        if (messageLabel && messageLabel->text == kThinkingNote) {
+            ShowMessage("");
+            showWhoseTurn();
         }
-        askEngine(Mode == BoardMode::EngineVsPlayer);
+        return;
+    }
+    const double now = rt::Time::time();
+    if (!searchSeenSince_) searchSeenSince_ = now;
+    if (now - *searchSeenSince_ >= kThinkingNoteSeconds && messageLabel && messageLabel->text.empty() &&
+        computerToMove()) {
+        ShowMessage(kThinkingNote);
+    }
+}
+
+void cgChessBoardScriptOrv::RevertLastMove() { TakeBack(); }
+
+void cgChessBoardScriptOrv::TakeBack() {
+    const size_t halfMoves = halfMovesToTakeBack();
+    rt::Log::debug("TakeBack halfMoves=" + std::to_string(halfMoves));
+    if (halfMoves == 0) return;
+    for (size_t i = 0; i < halfMoves; ++i) _abstractBoard->revert();
+    setBoardTo(_abstractBoard);
+    continueGame();
+}
+
+size_t cgChessBoardScriptOrv::halfMovesToTakeBack() const {
+    if (isGameOver || shown(preGameOverPopup) || shown(_gameOverScreen)) return 0;
+    const size_t played = _abstractBoard->moves.size() - std::min(_abstractBoard->moves.size(),
+                                                                   _abstractBoard->fenHistoryLength);
+    size_t wanted = 0;
+    if (Mode == BoardMode::PlayerVsPlayer) {
+        wanted = 1;
+    } else if (Mode == BoardMode::PlayerVsEngine || Mode == BoardMode::EngineVsPlayer) {
+        // The computer's reply and the human's move before it; only the human's move when
+        // the computer has not answered yet.
+        wanted = computerToMove() ? 1 : 2;
+    }
+    return played >= wanted ? wanted : 0;
+}
+
+void cgChessBoardScriptOrv::continueGame() {
+    reopenGame();
+    handOverTurn(false);
+}
+
+void cgChessBoardScriptOrv::reopenGame() {
+    if (!isGameOver && !shown(preGameOverPopup) && !shown(_gameOverScreen)) return;
+    isGameOver = false;
+    cancelInvoke("ShowGameOverScreen");
+    cancelInvoke("StartNewGame");
+    setShown(preGameOverPopup, false);
+    setShown(_gameOverScreen, false);
+    setShown(menuButton, true);
+}
+
+void cgChessBoardScriptOrv::PasteGameFromClipboard() {
+    const std::string text = rt::Platform::clipboardText();
+    auto board = std::make_shared<chess::cgBoard>();
+    rt::Log::debug("Pasted game from clipboard: " + text);
+    chess::cgNotation notation(*board);
+    notation.Read(text);
+    board->LoadGame(notation);
+    reopenGame();
+    setBoardTo(std::move(board));
+    continueGame();
+}
+
+void cgChessBoardScriptOrv::TurnBoard(bool turned) {
+    if (turned == boardTurned_ || !flipTarget) return;
+    FlipBoard();
+    boardTurned_ = turned;
+    uprightPieces();
+}
+
+// Pieces stand upright however the board is turned; views made after a turn need it too.
+void cgChessBoardScriptOrv::uprightPieces() {
+    for (auto* list : {&_livePieces, &_deadPieces}) {
+        for (cgChessPieceScript* piece : *list) piece->transform().setRotation({});
     }
 }
 
@@ -196,9 +308,11 @@ AudioClipRef cgChessBoardScriptOrv::setSound(AudioClipRef PiecesImageSet::*clip)
 
 // Runs whenever a position is put on the board (a new game, a take-back, a paste).
 void cgChessBoardScriptOrv::placePieces() {
+    abandonTurnInProgress();
     clearMarks();
     showMoves();  // a position without moves writes no list of its own
     cgChessBoardScript::placePieces();
+    uprightPieces();
     for (cgChessPieceScript* piece : _livePieces) {
         if (auto* view = dynamic_cast<cgChessPieceScriptOrv*>(piece)) {
             view->_onMovementComplete = [this](cgChessPieceScript* p) { _pieceMovementComplete(p); };
@@ -209,6 +323,25 @@ void cgChessBoardScriptOrv::placePieces() {
                 view->SetSpriteSet(piecesImageSet);
             }
         }
+    }
+}
+
+// A new position replaces the turn in progress: no piece may still finish a move of the
+// position before, and no turn of it may still start.
+void cgChessBoardScriptOrv::abandonTurnInProgress() {
+    cancelInvoke("NextMove");
+    isNextMoveDelayCompleted = true;
+    deadPiece = nullptr;
+    previousMove = nullptr;
+    previousPiece = nullptr;
+    isDragging = false;
+    isMouseButtonDown = false;
+    pressedSelectedAgain_ = false;
+    pendingTouches_.clear();
+    std::vector<cgChessPieceScriptOrv*> views;
+    if (chessPieceHolder) chessPieceHolder->getComponentsInChildren(views, true);
+    for (cgChessPieceScriptOrv* view : views) {
+        if (view->isMoving) view->StopMoving();
     }
 }
 
@@ -313,8 +446,28 @@ void cgChessBoardScriptOrv::getSquares() {
 // Touches count only on a human's turn, which excludes a running search.
 bool cgChessBoardScriptOrv::inputGateOpen() const { return playerCanMove(); }
 
+// While the last move is still animating, a touch waits for its end instead of being lost.
+bool cgChessBoardScriptOrv::waitingForAnimation() const {
+    if (isGameOver || shown(_gameOverScreen) || shown(preGameOverPopup) || engineSearching()) return false;
+    return IsAnyPieceMoving() || !isNextMoveDelayCompleted;
+}
+
+void cgChessBoardScriptOrv::replayPendingTouches() {
+    if (pendingTouches_.empty() || waitingForAnimation()) return;
+    const std::vector<Touch> touches = std::exchange(pendingTouches_, {});
+    if (!inputGateOpen()) return;
+    for (const Touch& touch : touches) {
+        if (touch.down) {
+            SquareDown(touch.square);
+        } else {
+            SquareUp(touch.square);
+        }
+    }
+}
+
 void cgChessBoardScriptOrv::SquareDown(cgSquareScriptOrv* square) {
     rt::Log::debug("SquareDown " + square->uniqueName);
+    if (waitingForAnimation()) pendingTouches_.push_back({true, square});
     if (!inputGateOpen()) return;
     if (cgChessPieceScript* piece = _getPieceOn(square->uniqueName)) _pieceDown(piece);
 }
@@ -334,12 +487,22 @@ void cgChessBoardScriptOrv::_pieceDown(cgChessPieceScript* piece) {
         rt::Log::debug("_pieceDown DONE path castling");
         return;
     }
+    if (piece == _downPiece) {
+        // The release decides: on its own square it lets the piece go, after a drag it drops it.
+        pressedSelectedAgain_ = true;
+        isMouseButtonDown = true;
+        const rt::Vec2 pointer = rt::Input::pointerPosition();
+        mouseButtonDownPos = {pointer.x, pointer.y, 0};
+        rt::Log::debug("_pieceDown DONE path 3");
+        return;
+    }
     if (_downPiece) clearSelection();
     if (piece->white() != white) {
         rt::Log::debug("_pieceDown DONE path 2");
         return;
     }
     cgChessBoardScript::_pieceDown(piece);
+    markKingCastlingTargets(piece);
     HideAllLastMovementHighlights();
     if (auto* square = dynamic_cast<cgSquareScriptOrv*>(piece->square)) square->HighlightAsSelected();
     playSound(setSound(&PiecesImageSet::pickPieceSound));
@@ -370,8 +533,20 @@ bool cgChessBoardScriptOrv::isCastlingRookOfSelectedKing(cgChessPieceScript* pie
 
 void cgChessBoardScriptOrv::clearSelection() {
     UnhighlightValidMoves();
-    if (auto* square = dynamic_cast<cgSquareScriptOrv*>(_downPiece->square)) square->UnhighlightAsSelected();
+    if (_downPiece) {
+        if (auto* square = dynamic_cast<cgSquareScriptOrv*>(_downPiece->square)) square->UnhighlightAsSelected();
+    }
     _downPiece = nullptr;
+}
+
+// A king castles by its two-square step too, so its destination is a target beside the rook.
+void cgChessBoardScriptOrv::markKingCastlingTargets(cgChessPieceScript* piece) {
+    if (!highlightLegalMoves || !playerCanMove() || !piece->square) return;
+    for (const chess::cgMovePtr& move : _abstractBoard->findStrictLegalMoves(_abstractBoard->whiteTurnToMove())) {
+        if (!dynamic_cast<const chess::cgCastlingMove*>(move.get())) continue;
+        if (squareName(move->from) != piece->square->uniqueName) continue;
+        if (cgSquareScript* target = _getSquare(squareName(move->to))) target->changeColor(target->legalMoveToColor);
+    }
 }
 
 void cgChessBoardScriptOrv::_pieceUp(cgChessPieceScript* piece) {
@@ -379,11 +554,20 @@ void cgChessBoardScriptOrv::_pieceUp(cgChessPieceScript* piece) {
 }
 
 void cgChessBoardScriptOrv::SquareUp(cgSquareScriptOrv* square) {
+    if (waitingForAnimation() && !pendingTouches_.empty()) pendingTouches_.push_back({false, square});
     if (!inputGateOpen()) return;
     rt::Log::debug("SquareUp " + square->uniqueName);
     cgSquareScriptOrv* target = square;
     if (isDragging && _downPiece) target = _findSquareAt(_downPiece->transform().position());
-    if (target) MoveDownPiece(target);
+    const bool secondTap = pressedSelectedAgain_ && !isDragging && _downPiece && target == _downPiece->square;
+    pressedSelectedAgain_ = false;
+    if (secondTap) {
+        // Tapping the selected piece again lets it go.
+        MoveBackToBeforeDraggingSquare();
+        clearSelection();
+    } else if (target) {
+        MoveDownPiece(target);
+    }
     isDragging = false;
 }
 
@@ -395,15 +579,19 @@ void cgChessBoardScriptOrv::MoveDownPiece(cgSquareScriptOrv* square) {
         MoveBackToBeforeDraggingSquare();
         return;
     }
+    const bool dropped = isDragging;
     const std::string from = _downPiece->square ? _downPiece->square->uniqueName : std::string();
     chess::cgMovePtr match;
     for (const chess::cgMovePtr& move : _abstractBoard->findLegalMoves(_abstractBoard->whiteTurnToMove())) {
         if (squareName(move->from) != from) continue;
         const auto* castling = dynamic_cast<const chess::cgCastlingMove*>(move.get());
-        if (squareName(castling ? castling->secondFrom : move->to) == square->uniqueName) match = move;
+        const bool onTarget = squareName(move->to) == square->uniqueName;
+        if (castling ? onTarget || squareName(castling->secondFrom) == square->uniqueName : onTarget) match = move;
     }
     if (!match || !_abstractBoard->verifyLegality(match)) {
         MoveBackToBeforeDraggingSquare();
+        // A tap on an empty square that is no target lets the piece go; a drop keeps it.
+        if (!dropped && !_getPieceOn(square->uniqueName)) clearSelection();
         return;
     }
     UnhighlightValidMoves();
@@ -419,6 +607,7 @@ void cgChessBoardScriptOrv::MoveBackToBeforeDraggingSquare() {
         isDragging = false;
     }
     ShowMessage("");
+    showWhoseTurn();  // whose turn it is stays on the line while a piece is selected
 }
 
 void cgChessBoardScriptOrv::dragSelectedPiece() {
@@ -495,6 +684,12 @@ void cgChessBoardScriptOrv::_engineCallback(chess::cgMoveList& moves) {
         rt::Log::debug("_engineCallback DONE");
         return;
     }
+    const chess::cgSimpleMove& best = *moves.front();
+    if (best.from < _abstractBoard->squares.size() && _abstractBoard->squares[best.from] != 0 &&
+        (_abstractBoard->squares[best.from] > 0) != _abstractBoard->whiteTurnToMove()) {
+        rt::Log::warning("_engineCallback: the moves are for the side not to move; dropped");
+        return;
+    }
     rt::Log::debug("_engineCallback 1a");
     size_t chosen = 0;
     if (Mode == BoardMode::EngineVsEngine && _engine) {
@@ -548,7 +743,7 @@ void cgChessBoardScriptOrv::_gameOver(bool whiteWins, bool blackWins) {
     const int level = ChessLevelManager::GetDifficultyLevel();
     const int wins = LevelManager::GetNumberOfWins(level);
     const int plays = LevelManager::GetNumberOfPlays(level);
-    const GameOutcome outcome = GameOutcome::of(Mode, whiteWins, blackWins);
+    const GameOutcome outcome = GameOutcome::of(Mode, whiteWins, blackWins, drawText_);
     recordResult(outcome, level);
     showWinnerImage(whiteWins, blackWins, outcome.showWinnerImage);
 

@@ -34,6 +34,9 @@ public:
     static constexpr float kDragReach = 100;
     static constexpr double kDebugRestartSeconds = 60;
     static constexpr int kNearSpill = EngineMoveChoice::kEarlySpill;
+    static constexpr double kThinkingNoteSeconds = 0.5;  // a search longer than this is announced
+    static constexpr const char* kThinkingNote = "Thinking...";
+    static constexpr const char* kNothingPasted = "Nothing was pasted: no moves and no position found";
 
     cgChessBoardScriptOrv();
 
@@ -45,6 +48,16 @@ public:
     void ShowMessage(const std::string& text);
     cgChessPieceScriptOrv* GetKing(bool isWhite) const;
     int GetNumberOfPieces(bool white) const;
+    // Against the computer back to the human's last turn, between humans one half-move;
+    // nothing when there is nothing to take back or the game is over.
+    void TakeBack();
+    void RevertLastMove() override;  // the take-back above, for every caller
+    size_t halfMovesToTakeBack() const;
+    // Reads the clipboard forgivingly; the board stays as it was when no chess is found.
+    void PasteGameFromClipboard() override;
+    // Playing Black against the computer turns the board so that its pieces are at the bottom.
+    void TurnBoard(bool turned);
+    bool boardTurned() const { return boardTurned_; }
 
     // --- Touch input, through the square views
     void getSquares() override;
@@ -130,11 +143,30 @@ protected:
     void _pieceMovementComplete(cgChessPieceScript* piece);
 
 private:
+    struct Touch {
+        bool down;
+        cgSquareScriptOrv* square;
+    };
+
     static size_t difficultyIndex(int level);
+    // The end-of-game check, then the turn goes to whoever is to move; `afterMove` adds
+    // the sounds of a move's end.
+    void handOverTurn(bool afterMove);
+    void continueGame();  // after a take-back or a paste
+    void reopenGame();    // a finished game's announcement goes when a new position comes
+    void abandonTurnInProgress();
+    bool computerToMove() const;
+    void askEngine(bool asWhite);
+    void showWhoseTurn();
+    void updateThinkingNote();
+    bool waitingForAnimation() const;
+    void replayPendingTouches();
+    void uprightPieces();
     AudioClipRef setSound(AudioClipRef PiecesImageSet::*clip) const;
     bool inputGateOpen() const;
     bool isCastlingRookOfSelectedKing(cgChessPieceScript* piece, bool white);
     void clearSelection();
+    void markKingCastlingTargets(cgChessPieceScript* piece);
     void dragSelectedPiece();
     void markPath(std::uint8_t from, std::uint8_t to);
     std::string movesText(const chess::cgMoveList& moves) const;
@@ -148,6 +180,11 @@ private:
 
     size_t arrangedCaptures_ = 0;
     bool arrangedWide_ = false;
+    bool boardTurned_ = false;
+    bool pressedSelectedAgain_ = false;  // a press on the piece already selected
+    // Touches made while the last move was still animating, played when it has ended.
+    std::vector<Touch> pendingTouches_;
+    std::optional<double> searchSeenSince_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "ArtMeasures.h"
 #include "game/art/ArtCatalogue.h"
@@ -49,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(Squares, BoardSpriteForTest,
                          testing::Values(SquareCase{2, 1, 1, 0}, SquareCase{2, 1, 2, 1}, SquareCase{2, 2, 1, 1},
                                          SquareCase{2, 8, 8, 0}, SquareCase{2, 5, 2, 1}, SquareCase{64, 1, 1, 0},
                                          SquareCase{64, 3, 5, 20}, SquareCase{64, 8, 8, 63},
-                                         SquareCase{64, 1, 8, 7}));
+                                         SquareCase{64, 1, 8, 7}),
+                         [](const testing::TestParamInfo<SquareCase>& info) {
+                             return std::to_string(info.param.sprites) + "SpritesRow" + std::to_string(info.param.row) +
+                                    "Col" + std::to_string(info.param.col);
+                         });
 
 class BoardSetTest : public testing::TestWithParam<std::string> {
 protected:

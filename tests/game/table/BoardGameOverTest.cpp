@@ -154,6 +154,40 @@ TEST_F(BoardGameOverTest, TooLittleMaterialLeftIsADraw) {
     EXPECT_EQ(counts(1), (Counts{1, 0, 0, 0}));
 }
 
+TEST_F(BoardGameOverTest, FiftyQuietMovesEndTheGameAsATie) {
+    openAt("4k3/8/8/8/8/8/8/R3K3 w - - 99 80", BoardMode::PlayerVsEngine, 3);
+    play("a1", "a2");
+    ASSERT_TRUE(board().isGameOver);
+    EXPECT_EQ(popupText(), "Draw by 50-move rule");
+    EXPECT_FALSE(winnerShown());
+    EXPECT_EQ(counts(3), (Counts{1, 0, 0, 1}));
+    EXPECT_FALSE(board()._engineHandOff->pending());
+}
+
+TEST_F(BoardGameOverTest, ThePositionForTheThirdTimeEndsTheGame) {
+    open(BoardMode::PlayerVsPlayer, 2);
+    for (int round = 0; round < 2; ++round) {
+        play("g1", "f3");
+        play("g8", "f6");
+        play("f3", "g1");
+        ASSERT_FALSE(board().isGameOver);
+        play("f6", "g8");
+    }
+    ASSERT_TRUE(board().isGameOver);
+    EXPECT_EQ(popupText(), "Draw by repetition");
+    EXPECT_EQ(counts(2), (Counts{1, 0, 0, 0}));
+}
+
+// Without the draws two engines could shuffle their pieces for ever.
+TEST_F(BoardGameOverTest, EnginesAgainstEachOtherReachAnEnd) {
+    openAt("4k3/8/8/8/8/8/8/R3K2R w - - 90 80", BoardMode::EngineVsEngine, 1);
+    ASSERT_TRUE(stepUntil([this] { return board().isGameOver; }));
+    EXPECT_TRUE(popupText() == "Draw by 50-move rule" || popupText() == "Draw by repetition" ||
+                popupText() == "White Wins")
+        << popupText();
+    EXPECT_EQ(counts(1), (Counts{0, 0, 0, 0}));
+}
+
 TEST_F(BoardGameOverTest, ACapturedKingEndsTheGameForTheCapturer) {
     // A pinned knight steps aside, as only a search plays.
     open(BoardMode::PlayerVsPlayer, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "BoardTest.h"
 #include "runtime/gfx/Camera.h"
@@ -39,16 +40,21 @@ TEST_F(BoardInputTest, AnIllegalDropPutsThePieceBackAndKeepsItSelected) {
     EXPECT_EQ(lastMove(), "e2-e4");
 }
 
-TEST_F(BoardInputTest, SelectingMarksThePieceAndItsTargetsAndTappingItAgainKeepsIt) {
+TEST_F(BoardInputTest, SelectingMarksThePieceAndItsTargetsAndTappingItAgainLetsItGo) {
     open(BoardMode::PlayerVsPlayer);
-    tap("g1");
     tap("g1");
     EXPECT_EQ(board()._downPiece, pieceOn("g1"));
     EXPECT_TRUE(overlayShown("g1", "SelectedHighlighter"));
     for (const char* target : {"f3", "h3"}) EXPECT_TRUE(overlayShown(target, "Highlighter2")) << target;
     EXPECT_FALSE(overlayShown("e2", "Highlighter2"));
+
+    tap("g1");
+    EXPECT_EQ(board()._downPiece, nullptr);
+    EXPECT_FALSE(overlayShown("g1", "SelectedHighlighter"));
+    EXPECT_FALSE(overlayShown("f3", "Highlighter2"));
     EXPECT_TRUE(board()._abstractBoard->moves.empty());
 
+    tap("g1");
     tap("b1");
     EXPECT_EQ(board()._downPiece, pieceOn("b1"));
     EXPECT_FALSE(overlayShown("g1", "SelectedHighlighter"));
@@ -56,11 +62,48 @@ TEST_F(BoardInputTest, SelectingMarksThePieceAndItsTargetsAndTappingItAgainKeeps
     EXPECT_TRUE(overlayShown("c3", "Highlighter2"));
 }
 
+TEST_F(BoardInputTest, TappingAnEmptySquareThatIsNoTargetLetsThePieceGo) {
+    open(BoardMode::PlayerVsPlayer);
+    tap("g1");
+    tap("e4");
+    EXPECT_EQ(board()._downPiece, nullptr);
+    EXPECT_FALSE(overlayShown("g1", "SelectedHighlighter"));
+    EXPECT_FALSE(overlayShown("f3", "Highlighter2"));
+    EXPECT_TRUE(restsOn(pieceOn("g1"), "g1"));
+    EXPECT_TRUE(board()._abstractBoard->moves.empty());
+}
+
 TEST_F(BoardInputTest, APieceOfTheSideNotToMoveIsIgnored) {
     open(BoardMode::PlayerVsPlayer);
     tap("e7");
     EXPECT_EQ(board()._downPiece, nullptr);
     EXPECT_TRUE(logged("_pieceDown DONE path 2"));
+}
+
+// The next player need not wait for the last move's animation to end.
+TEST_F(BoardInputTest, TapsWhileTheLastMoveIsAnimatedAreNotLost) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> tapsDuringAnimation;
+        const char* selectedAfter;
+        const char* lastMove;
+    };
+    for (const Case& c : {Case{"a selection", {"e7"}, "e7", "e2-e4"},
+                          Case{"a whole move", {"e7", "e5"}, nullptr, "e7-e5"}}) {
+        SCOPED_TRACE(c.name);
+        open(BoardMode::PlayerVsPlayer);
+        tap("e2");
+        tap("e4");
+        ASSERT_TRUE(board().IsAnyPieceMoving());
+        for (const char* square : c.tapsDuringAnimation) tap(square);
+        ASSERT_TRUE(board().IsAnyPieceMoving());
+        ASSERT_TRUE(settle());
+        frames(2);
+        EXPECT_EQ(board()._downPiece, c.selectedAfter ? pieceOn(c.selectedAfter) : nullptr);
+        if (c.selectedAfter) EXPECT_TRUE(overlayShown(c.selectedAfter, "SelectedHighlighter"));
+        EXPECT_EQ(lastMove(), c.lastMove);
+        engine.scenes().unloadAll();
+    }
 }
 
 TEST_F(BoardInputTest, APointerMoveOfAtMostOneAndAHalfPixelsIsATap) {
@@ -109,35 +152,28 @@ TEST_F(BoardInputTest, ADropBetweenSquaresGoesToTheNearerOne) {
     EXPECT_TRUE(restsOn(pieceOn("e4"), "e4"));
 }
 
-TEST_F(BoardInputTest, TappingTheRookWithTheKingSelectedCastles) {
+// The king castles by a tap on its rook or on its own two-square destination.
+TEST_F(BoardInputTest, TappingTheRookOrTheKingsDestinationWithTheKingSelectedCastles) {
     struct Case {
-        const char* rook;
+        const char* tapped;
         const char* kingTo;
         const char* rookTo;
     };
-    for (const Case& c : {Case{"h1", "g1", "f1"}, Case{"a1", "c1", "d1"}}) {
+    for (const Case& c : {Case{"h1", "g1", "f1"}, Case{"a1", "c1", "d1"}, Case{"g1", "g1", "f1"},
+                          Case{"c1", "c1", "d1"}}) {
         openAt("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", BoardMode::PlayerVsPlayer);
         tap("e1");
-        tap(c.rook);
-        ASSERT_TRUE(settle()) << c.rook;
-        EXPECT_TRUE(logged("castling move is valid"));
-        EXPECT_EQ(code(c.kingTo), 6) << c.rook;
-        EXPECT_EQ(code(c.rookTo), 2) << c.rook;
-        EXPECT_TRUE(restsOn(pieceOn(c.kingTo), c.kingTo)) << c.rook;
-        EXPECT_TRUE(restsOn(pieceOn(c.rookTo), c.rookTo)) << c.rook;
+        EXPECT_TRUE(overlayShown(c.kingTo, "Highlighter2")) << c.tapped;
+        tap(c.tapped);
+        ASSERT_TRUE(settle()) << c.tapped;
+        EXPECT_EQ(code(c.kingTo), 6) << c.tapped;
+        EXPECT_EQ(code(c.rookTo), 2) << c.tapped;
+        EXPECT_TRUE(restsOn(pieceOn(c.kingTo), c.kingTo)) << c.tapped;
+        EXPECT_TRUE(restsOn(pieceOn(c.rookTo), c.rookTo)) << c.tapped;
         EXPECT_EQ(board().messageLabel->text, "Castling");
         EXPECT_FALSE(board()._abstractBoard->whiteTurnToMove());
     }
-}
-
-TEST_F(BoardInputTest, TappingTheKingsCastlingDestinationDoesNotCastle) {
-    openAt("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", BoardMode::PlayerVsPlayer);
-    tap("e1");
-    tap("g1");
-    frames(5);
-    EXPECT_TRUE(board()._abstractBoard->moves.empty());
-    EXPECT_TRUE(restsOn(pieceOn("e1"), "e1"));
-    EXPECT_EQ(board()._downPiece, pieceOn("e1"));
+    EXPECT_TRUE(logged("castling move is valid"));
 }
 
 TEST_F(BoardInputTest, APromotedPawnShowsAQueenOfItsColour) {

@@ -87,21 +87,60 @@ TEST_F(BoardTest, EveryStartCountsAGame) {
     EXPECT_EQ(cgChessBoardScriptOrv::GAME_NUMBER, first + 2);
 }
 
-TEST_F(BoardTest, TakingBackTheReplyLeavesBlackToMoveAndAsksNothing) {
-    open(BoardMode::PlayerVsEngine);
-    play("e2", "e4");
-    ASSERT_TRUE(waitForPlayer());
-    ASSERT_EQ(board()._abstractBoard->moves.size(), 2u);
+// Against the computer a take-back returns to the human's last turn; it never leaves the
+// computer to move with nothing asked of it.
+TEST_F(BoardTest, ATakeBackReturnsToTheHumansLastTurn) {
+    struct Case {
+        const char* name;
+        BoardMode mode;
+        bool waitForReply;
+        size_t movesLeft;
+    };
+    for (const Case& c : {Case{"after the computer's reply", BoardMode::PlayerVsEngine, true, 0},
+                          Case{"while the computer thinks", BoardMode::PlayerVsEngine, false, 0},
+                          Case{"between two humans", BoardMode::PlayerVsPlayer, true, 1}}) {
+        SCOPED_TRACE(c.name);
+        open(c.mode, 3, [](cgChessBoardScriptOrv& b) { b.useMultiThreading = false; });
+        tap("e2");
+        tap("e4");
+        if (c.mode == BoardMode::PlayerVsPlayer) {
+            ASSERT_TRUE(settle());
+            play("e7", "e5");
+        }
+        if (c.waitForReply) {
+            ASSERT_TRUE(waitForPlayer());
+        } else {
+            ASSERT_TRUE(stepUntil([this] { return board()._engineHandOff->pending(); }));
+        }
+        board().TakeBack();
+        frames(120);
+        EXPECT_EQ(board()._abstractBoard->moves.size(), c.movesLeft);
+        EXPECT_FALSE(board()._engineHandOff->pending()) << "no reply is wanted";
+        EXPECT_EQ(board()._abstractBoard->whiteTurnToMove(), c.mode == BoardMode::PlayerVsEngine);
+        EXPECT_TRUE(board().playerCanMove());
+        EXPECT_EQ(board()._livePieces.size(), 32u);
+        EXPECT_NE(pieceOn(c.movesLeft == 0 ? "e2" : "e4"), nullptr);
+        engine.scenes().unloadAll();
+    }
+}
 
-    board().RevertLastMove();
-    frames(120);
-    EXPECT_EQ(board()._abstractBoard->moves.size(), 1u);
-    EXPECT_FALSE(board()._abstractBoard->whiteTurnToMove());
-    EXPECT_FALSE(board()._engineHandOff->pending());
-    EXPECT_FALSE(board().playerCanMove());
-    EXPECT_EQ(board()._livePieces.size(), 32u);
-    EXPECT_NE(pieceOn("e4"), nullptr);
-    EXPECT_EQ(pieceOn("e2"), nullptr);
+TEST_F(BoardTest, ATakeBackWithNothingToTakeBackDoesNothing) {
+    struct Case {
+        const char* name;
+        BoardMode mode;
+    };
+    for (const Case& c : {Case{"a new game between humans", BoardMode::PlayerVsPlayer},
+                          Case{"the computer's first move with Black", BoardMode::EngineVsPlayer}}) {
+        SCOPED_TRACE(c.name);
+        open(c.mode);
+        ASSERT_TRUE(waitForPlayer());
+        const size_t moves = board()._abstractBoard->moves.size();
+        board().TakeBack();
+        frames(5);
+        EXPECT_EQ(board()._abstractBoard->moves.size(), moves);
+        EXPECT_TRUE(board().playerCanMove());
+        engine.scenes().unloadAll();
+    }
 }
 
 TEST_F(BoardTest, FlipTurnsTheBoardAndKeepsPiecesUpright) {
@@ -167,9 +206,10 @@ TEST_F(ClipboardTest, APastedGameDropsTheReplyTheEngineWasThinkingAbout) {
     ASSERT_TRUE(stepUntil([this] { return board()._engineHandOff->pending(); }));
     rt::Platform::setClipboardText("1. d4 ");
     withControl(rt::Key::V);
-    frames(300);
-    EXPECT_EQ(board()._abstractBoard->moves.size(), 1u);
-    EXPECT_EQ(lastMove(), "d2-d4");
+    ASSERT_TRUE(waitForPlayer()) << "the computer answers the pasted game for Black";
+    ASSERT_EQ(board()._abstractBoard->moves.size(), 2u);
+    EXPECT_EQ(board()._abstractBoard->SquareNames[board()._abstractBoard->moves[0]->to], "d4");
+    EXPECT_LT(code(board()._abstractBoard->SquareNames[board()._abstractBoard->moves[1]->to]), 0);
     EXPECT_NE(pieceOn("d4"), nullptr);
     EXPECT_NE(pieceOn("e2"), nullptr);
 }
@@ -227,7 +267,10 @@ TEST_F(ClipboardTest, ATakeBackANewGameOrAPasteClearsWhatShowedThePositionBefore
                 EXPECT_FALSE(overlayShown(s->uniqueName, mark)) << s->uniqueName << " " << mark;
             }
         }
-        EXPECT_FALSE(board().messageLabel->gameObject().activeSelf()) << board().messageLabel->text;
+        const std::string message = board().messageLabel->text;
+        EXPECT_TRUE(!board().messageLabel->gameObject().activeSelf() || message == "White's Turn" ||
+                    message == "Black's Turn")
+            << message;
         EXPECT_EQ(board().orvLog->text.find("Qh5"), std::string::npos) << "the moves view shows the game on the board";
         engine.scenes().unloadAll();
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace rt {
 namespace {
 
@@ -43,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"ftp://127.0.0.1/", false, false},
         UrlCase{"file:///etc/passwd", false, false},
         UrlCase{"example.com/gdpr/cst.xml", false, false},
-        UrlCase{"", false, false}));
+        UrlCase{"", false, false}),
+    [](const ::testing::TestParamInfo<UrlCase>& info) {
+        std::string name;
+        for (const char* c = info.param.url; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name + "_" + std::to_string(info.index);
+    });
 
 TEST(UrlPolicyLoopbackTest, OnlyLoopbackHostsCount) {
     EXPECT_TRUE(UrlPolicy::isLoopbackHost("127.0.0.1"));
