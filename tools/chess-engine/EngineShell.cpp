@@ -31,7 +31,16 @@ bool isPromotion(const chess::cgBoard& board, uint8_t from, uint8_t to) {
 
 }  // namespace
 
-EngineShell::EngineShell(std::ostream& out) : _out(out), _uci(out) {}
+EngineShell::EngineShell(std::ostream& out, std::function<void()> jobDone)
+    : _out(out), _job(std::move(jobDone)), _uci(out, _outLock, _job) {}
+
+// The job reaches into the members declared after it.
+EngineShell::~EngineShell() { _job.stop(); }
+
+bool EngineShell::answeredWhileBusy(std::string_view line) {
+    const Words words = split(line);
+    return words.empty() || words[0] == "stop" || words[0] == "quit" || words[0] == "isready";
+}
 
 bool EngineShell::handle(std::string_view line) {
     const Words words = split(line);
@@ -39,8 +48,15 @@ bool EngineShell::handle(std::string_view line) {
     const std::string& command = words[0];
     if (command == "quit") return false;
     if (command == "isready") {
-        _out << "readyok\n";
-    } else if (command == "position") {
+        say("readyok\n");
+        return true;
+    }
+    if (command == "stop") {
+        _job.stop();
+    } else {
+        _job.wait();
+    }
+    if (command == "position") {
         position(words);
     } else if (command == "d") {
         display();
@@ -53,11 +69,17 @@ bool EngineShell::handle(std::string_view line) {
     } else if (!_uci.handle(words, _board)) {
         error("unknown command '" + command + "'");
     }
-    _out.flush();
+    say("");
     return true;
 }
 
 void EngineShell::error(const std::string& message) { _out << "error: " << message << '\n'; }
+
+void EngineShell::say(const std::string& text) {
+    std::lock_guard guard(_outLock);
+    _out << text;
+    _out.flush();
+}
 
 void EngineShell::position(const Words& words) {
     chess::cgBoard next;
@@ -153,13 +175,22 @@ void EngineShell::go(const Words& words) {
         depth < 1 || depth > kMaxPerftDepth) {
         return error("usage: go perft <depth 1 to " + std::to_string(kMaxPerftDepth) + ">");
     }
-    chess::FastBoard fast(_board);
-    uint64_t total = 0;
-    for (const auto& [m, nodes] : chess::Perft::divide(fast, depth)) {
-        _out << moveText(_board, m.from, m.to) << ": " << nodes << '\n';
-        total += nodes;
-    }
-    _out << '\n' << "Nodes searched: " << total << '\n';
+    _perftStop = false;
+    auto board = std::make_shared<chess::cgBoard>(_board.duplicate());
+    _job.start(
+        [this, board, depth] {
+            chess::FastBoard fast(*board);
+            const auto counts = chess::Perft::divide(fast, depth, &_perftStop);
+            if (_perftStop) return say("perft stopped\n");
+            std::string text;
+            uint64_t total = 0;
+            for (const auto& [m, nodes] : counts) {
+                text += moveText(*board, m.from, m.to) + ": " + std::to_string(nodes) + '\n';
+                total += nodes;
+            }
+            say(text + "\nNodes searched: " + std::to_string(total) + '\n');
+        },
+        [this] { _perftStop = true; });
 }
 
 }  // namespace tools

@@ -43,7 +43,8 @@ std::string join(const UciProtocol::Words& words, size_t first, size_t last) {
 
 }  // namespace
 
-UciProtocol::UciProtocol(std::ostream& out) : _out(out), _engine(0, 0) {
+UciProtocol::UciProtocol(std::ostream& out, std::mutex& outLock, BackgroundJob& job)
+    : _out(out), _outLock(outLock), _job(job), _engine(0, 0) {
     applyLevel(kDefaultLevel);
     _engine.searchDepthEndGame = kEndGameDepth;
     _engine.searchThreads = defaultThreads();
@@ -75,14 +76,13 @@ bool UciProtocol::handle(const Words& words, chess::cgBoard& board) {
     } else {
         return false;
     }
-    _out.flush();
     return true;
 }
 
 void UciProtocol::identify() {
     // A GUI reads everything the engine writes as protocol: from now on the
     // engine's log lines go out as info strings.
-    chess::ChessLog::setSink([this](std::string_view line) { _out << "info string " << line << '\n'; });
+    chess::ChessLog::setSink([this](std::string_view line) { write("info string " + std::string(line) + '\n'); });
     _logsAsInfo = true;
     _out << "id name chess-engine\n"
          << "id author the Chess team\n"
@@ -150,31 +150,46 @@ void UciProtocol::go(const Words& words, const chess::cgBoard& board) {
         ++i;
     }
     flushHeldMove();
-
     const auto start = std::chrono::steady_clock::now();
-    const chess::cgMoveList moves = search(board);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    if (moves.empty()) {
+    startSearch(board, [this, start, infinite](chess::cgBoard& searched, const chess::cgMoveList& rated) {
+        const auto ms = std::chrono::steady_clock::now() - start;
+        reportBestMove(searched, rated, std::chrono::duration_cast<std::chrono::milliseconds>(ms).count(), infinite);
+    });
+}
+
+// A search stopped before it rated a move still answers a legal move: the
+// first of the root list.
+void UciProtocol::reportBestMove(chess::cgBoard& board, const chess::cgMoveList& rated, long long time,
+                                 bool infinite) {
+    const chess::cgMoveList roots = board.findStrictLegalMoves(board.whiteTurnToMove());
+    std::string text;
+    if (roots.empty()) {
         _heldBestMove = "bestmove 0000";
+    } else if (rated.empty()) {
+        _heldBestMove = "bestmove " + moveText(board, *roots.front());
     } else {
         const int64_t nodes = _engine.boardStatesExamined;
-        const long long time = ms.count();
         const long long nps = nodes * 1000LL / std::max<long long>(time, 1);
         // Values are thousandths of a pawn with White positive.
-        const int value = moves.front()->val;
+        const int value = rated.front()->val;
         const int centipawns = (board.whiteTurnToMove() ? value : -value) / 10;
-        const int plies = searchedPlies(moves);
-        _out << "info depth " << plies << " nodes " << nodes << " nps " << nps << " time " << time << " score cp "
-             << centipawns << " pv " << moveText(board, *moves.front()) << '\n';
-        _heldBestMove = "bestmove " + moveText(board, *moves.front());
+        const int plies = searchedPlies(rated, roots.size());
+        text = "info depth " + std::to_string(plies) + " nodes " + std::to_string(nodes) + " nps " +
+               std::to_string(nps) + " time " + std::to_string(time) + " score cp " + std::to_string(centipawns) +
+               " pv " + moveText(board, *rated.front()) + '\n';
+        _heldBestMove = "bestmove " + moveText(board, *rated.front());
     }
-    if (!infinite) flushHeldMove();
+    if (!infinite) {
+        text += *_heldBestMove + '\n';
+        _heldBestMove.reset();
+    }
+    write(text);
 }
 
 // The root move plus the deepest search below one; a lone move is not searched.
-int UciProtocol::searchedPlies(const chess::cgMoveList& moves) const {
-    if (moves.size() < 2) return 0;
-    if (moves.size() <= 9) return 1 + _engine.searchDepthEndGame;
+int UciProtocol::searchedPlies(const chess::cgMoveList& moves, size_t rootMoves) const {
+    if (rootMoves < 2) return 0;
+    if (rootMoves <= 9) return 1 + _engine.searchDepthEndGame;
     int depth = 0;
     for (const auto& m : moves) {
         const bool strong = m->positionalVal > chess::cgValueModifiers::AlphaBeta_Strong_Delineation;
@@ -184,9 +199,19 @@ int UciProtocol::searchedPlies(const chess::cgMoveList& moves) const {
 }
 
 void UciProtocol::rate(const chess::cgBoard& board) {
-    const chess::cgMoveList moves = search(board);
-    for (const auto& m : moves) _out << moveText(board, *m) << ':' << m->val << ' ';
-    _out << "nodes " << _engine.boardStatesExamined << '\n';
+    startSearch(board, [this](chess::cgBoard& searched, const chess::cgMoveList& rated) {
+        std::string text;
+        for (const auto& m : rated) text += moveText(searched, *m) + ':' + std::to_string(m->val) + ' ';
+        write(text + "nodes " + std::to_string(_engine.boardStatesExamined) + '\n');
+    });
+}
+
+void UciProtocol::startSearch(const chess::cgBoard& board,
+                              std::function<void(chess::cgBoard& board, const chess::cgMoveList& rated)> report) {
+    _engine.stopRequested = false;
+    auto searched = std::make_shared<chess::cgBoard>(board.duplicate());
+    _job.start([this, searched, report] { report(*searched, search(*searched)); },
+               [this] { _engine.stopRequested = true; });
 }
 
 chess::cgMoveList UciProtocol::search(const chess::cgBoard& board) {
@@ -199,8 +224,14 @@ chess::cgMoveList UciProtocol::search(const chess::cgBoard& board) {
 
 void UciProtocol::flushHeldMove() {
     if (!_heldBestMove) return;
-    _out << *_heldBestMove << '\n';
+    write(*_heldBestMove + '\n');
     _heldBestMove.reset();
+}
+
+void UciProtocol::write(const std::string& text) {
+    std::lock_guard guard(_outLock);
+    _out << text;
+    _out.flush();
 }
 
 void UciProtocol::error(const std::string& message) { _out << "error: " << message << '\n'; }

@@ -1,14 +1,18 @@
 #pragma once
 // The UCI side of chess-engine: identification, options, searches by the
 // computer opponent at the chosen level, and the debug commands eval and rate.
-// A search runs to its fixed depth before the next command is read; after
-// "go infinite" the best move is held back until "stop". Once "uci" has come,
-// the engine's log lines are written as "info string" lines.
+// Searches (go, rate) run as the shell's background job to their fixed depth
+// unless stopped; a stopped one answers with the best move rated by then.
+// After "go infinite" the best move is held back until "stop". Once "uci" has
+// come, the engine's log lines are written as "info string" lines.
 #include <iosfwd>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BackgroundJob.h"
 #include "chess/ai/cgEngine.h"
 #include "chess/rules/cgBoard.h"
 
@@ -18,7 +22,8 @@ class UciProtocol {
 public:
     using Words = std::vector<std::string>;
 
-    explicit UciProtocol(std::ostream& out);
+    // Writes to `out` under `outLock`, and runs searches as `job`.
+    UciProtocol(std::ostream& out, std::mutex& outLock, BackgroundJob& job);
     ~UciProtocol();
     UciProtocol(const UciProtocol&) = delete;
     UciProtocol& operator=(const UciProtocol&) = delete;
@@ -32,15 +37,24 @@ private:
     void setOption(const Words& words);
     void go(const Words& words, const chess::cgBoard& board);
     void rate(const chess::cgBoard& board);
-    // Runs the engine's worker-mode search; the list is empty when the side has no move.
+    // Runs `report` with the engine's worker-mode search of `board` as a
+    // background job; the list is empty when the side has no move or the
+    // search was stopped before it had rated one.
+    void startSearch(const chess::cgBoard& board,
+                     std::function<void(chess::cgBoard& board, const chess::cgMoveList& rated)> report);
     chess::cgMoveList search(const chess::cgBoard& board);
-    int searchedPlies(const chess::cgMoveList& moves) const;
+    void reportBestMove(chess::cgBoard& board, const chess::cgMoveList& rated, long long ms, bool infinite);
+    int searchedPlies(const chess::cgMoveList& moves, size_t rootMoves) const;
     void applyLevel(int level);
     void flushHeldMove();
     void error(const std::string& message);
     std::string moveText(const chess::cgBoard& board, const chess::cgSimpleMove& move) const;
 
+    void write(const std::string& text);
+
     std::ostream& _out;
+    std::mutex& _outLock;
+    BackgroundJob& _job;
     chess::cgEngine _engine;
     std::optional<std::string> _heldBestMove;
     bool _logsAsInfo = false;

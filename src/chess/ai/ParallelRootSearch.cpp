@@ -16,7 +16,7 @@ constexpr int kSplitDepth = 3;
 
 }  // namespace
 
-ParallelRootSearch::ParallelRootSearch(int threads) {
+ParallelRootSearch::ParallelRootSearch(int threads, const std::atomic<bool>* stop) : _stop(stop) {
     const int count = std::max(threads, 1);
     for (int t = 0; t < count; ++t) _cancel.push_back(std::make_unique<std::atomic<bool>>(false));
     _pool.reserve(static_cast<size_t>(count));
@@ -78,6 +78,7 @@ void ParallelRootSearch::work(int self) {
         if (fresh) {
             worker = std::make_unique<SearchWorker>(board);
             worker->setCancelFlag(&cancel);
+            worker->setStopFlag(_stop);
         }
         Outcome outcome = execute(task, *worker);
         guard.lock();

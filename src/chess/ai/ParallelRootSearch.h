@@ -37,7 +37,9 @@ public:
         int64_t movesReverted = 0;
     };
 
-    explicit ParallelRootSearch(int threads);
+    // While `stop` is set, searches unwind at once and the jobs' values mean
+    // nothing; run still reports every job, soon.
+    explicit ParallelRootSearch(int threads, const std::atomic<bool>* stop = nullptr);
     ~ParallelRootSearch();
     ParallelRootSearch(const ParallelRootSearch&) = delete;
     ParallelRootSearch& operator=(const ParallelRootSearch&) = delete;
@@ -110,6 +112,7 @@ private:
     size_t _firstOpenRoot = 0;  // roots before it are all finished
     std::vector<int> _finished;
     std::vector<std::unique_ptr<std::atomic<bool>>> _cancel;  // one per thread
+    const std::atomic<bool>* _stop;
     std::vector<std::jthread> _pool;
 };
 

@@ -30,8 +30,10 @@ public:
     int listMoves(bool asWhite, FastMove* out) { return _board.findLegalMoves(asWhite, out); }
     int listCapacity() const { return static_cast<int>(_capacity); }
 
-    // While the flag is set, alfaBeta unwinds at once with a meaningless value.
+    // While either flag is set, alfaBeta unwinds at once with a meaningless
+    // value: the cancel flag ends one task, the stop flag the whole search.
     void setCancelFlag(const std::atomic<bool>* flag) { _cancel = flag; }
+    void setStopFlag(const std::atomic<bool>* flag) { _stop = flag; }
 
     // Moves made and taken back on this worker's board so far.
     int64_t movesMade() const { return _board.moveCount() - _startMoveCount + _scoredLeaves; }
@@ -46,7 +48,9 @@ private:
     int frontier(int alpha, int beta, int score);
     int scoreAfter(const FastMove& move, int score);
     int otherMoves(bool maximizing, FastMove* list, bool capturesFirst);
-    bool cancelled() const { return _cancel && _cancel->load(std::memory_order_relaxed); }
+    bool cancelled() const {
+        return (_cancel && _cancel->load(std::memory_order_relaxed)) || (_stop && _stop->load(std::memory_order_relaxed));
+    }
     FastMove* plyBuffer(int depth) { return _buffers.data() + static_cast<size_t>(depth - 1) * _capacity; }
 
     FastBoard _board;
@@ -60,6 +64,7 @@ private:
     std::vector<int> _leafScores;    // frontier's, by list index
     std::vector<FastMove> _played;   // moves play() made, for takeBack()
     const std::atomic<bool>* _cancel = nullptr;
+    const std::atomic<bool>* _stop = nullptr;
 };
 
 }  // namespace chess

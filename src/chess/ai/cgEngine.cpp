@@ -89,9 +89,13 @@ AnalysisRoutine cgEngine::_startAnalysis(ProgressCallback progressCallback, bool
         if (_threads > 1 && worthSpreading()) {
             searchRootsInParallel(progressCallback);
         } else {
-            _worker = std::make_unique<SearchWorker>(*_board);
+            startWorker();
+            size_t rated = 0;
             for (const cgMovePtr& move : moves) {
-                move->val = _alfaBeta(*move, depthFor(*move), INT_MIN, INT_MAX, !moveAsWhite);
+                const int val = _alfaBeta(*move, depthFor(*move), INT_MIN, INT_MAX, !moveAsWhite);
+                if (stopRequested) break;  // that search did not finish
+                move->val = val;
+                ++rated;
                 --movesLeftToAnalyze;
                 lock.unlock();
                 co_yield true;
@@ -100,6 +104,7 @@ AnalysisRoutine cgEngine::_startAnalysis(ProgressCallback progressCallback, bool
                 reportProgress(progressCallback);
             }
             _worker.reset();
+            moves.resize(rated);
         }
         _sortMovesOnBoardValue(moves, moveAsWhite);
         lock.unlock();
@@ -119,7 +124,7 @@ void cgEngine::_analysisComplete() {
 
 // Runs on the engine's single-threaded worker; its moves count on the search board.
 int cgEngine::_alfaBeta(cgSimpleMove& node, int depth, int alpha, int beta, bool maximizing) {
-    if (!_worker) _worker = std::make_unique<SearchWorker>(*_board);
+    if (!_worker) startWorker();
     const int64_t made = _worker->movesMade();
     const int64_t reverted = _worker->movesReverted();
     FastMove fast = FastBoard::fromRecord(node);
@@ -130,6 +135,11 @@ int cgEngine::_alfaBeta(cgSimpleMove& node, int depth, int alpha, int beta, bool
     _board->revertCount += _worker->movesReverted() - reverted;
     boardStatesExamined = _board->moveCount;
     return value;
+}
+
+void cgEngine::startWorker() {
+    _worker = std::make_unique<SearchWorker>(*_board);
+    _worker->setStopFlag(&stopRequested);
 }
 
 void cgEngine::_sortMovesOnBoardValue(cgMoveList& list, bool white) {
@@ -157,11 +167,14 @@ void cgEngine::searchRootsInParallel(const ProgressCallback& progressCallback) {
         job.maximizing = !moveAsWhite;
         jobs.push_back(job);
     }
-    if (!_pool || _pool->threads() != _threads) _pool = std::make_unique<ParallelRootSearch>(_threads);
+    if (!_pool || _pool->threads() != _threads) _pool = std::make_unique<ParallelRootSearch>(_threads, &stopRequested);
     // The board is shared read-only by the threads until the last job is done.
     int64_t made = 0;
     int64_t reverted = 0;
+    // Once a stop is seen, the jobs reported from then on may be unfinished.
+    std::vector<bool> rated(jobs.size(), false);
     _pool->run(*_board, jobs, [&](const ParallelRootSearch::Job& job) {
+        rated[static_cast<size_t>(&job - jobs.data())] = !stopRequested;
         made += job.movesMade;
         reverted += job.movesReverted;
         boardStatesExamined = _board->moveCount + made;
@@ -170,11 +183,15 @@ void cgEngine::searchRootsInParallel(const ProgressCallback& progressCallback) {
     });
     _board->moveCount += made;
     _board->revertCount += reverted;
+    cgMoveList kept;
     for (size_t i = 0; i < moves.size(); ++i) {
+        if (!rated[i]) continue;
         moves[i]->val = jobs[i].val;
         moves[i]->capturedType = jobs[i].move.capturedType;
         moves[i]->queened = jobs[i].move.queened;
+        kept.push_back(moves[i]);
     }
+    moves = std::move(kept);
 }
 
 void cgEngine::reportProgress(const ProgressCallback& progressCallback) const {

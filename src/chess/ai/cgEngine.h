@@ -59,6 +59,10 @@ public:
     cgMoveList moves;  // root moves with their values; read it only while no search runs
     std::atomic<int> movesLeftToAnalyze{0};
     std::atomic<int> totalMovesToAnalyze{0};
+    // Set on any thread to end a running search soon: it hands over only the
+    // root moves rated by then (no callback when there is none). The caller
+    // clears it before the next search.
+    std::atomic<bool> stopRequested{false};
 
 protected:
     // Subclasses add their scene updates around these.
@@ -87,6 +91,7 @@ private:
     bool worthSpreading() const;
     void searchRootsInParallel(const ProgressCallback& progressCallback);
     void reportProgress(const ProgressCallback& progressCallback) const;
+    void startWorker();
 
     // Held by a worker search from start to end and by each routine step, so
     // requests never change the fields under a running search.

@@ -2,6 +2,7 @@
 // Move-path enumeration for testing the rules: counts the positions reachable
 // in exactly `depth` plies, each node's children being findStrictLegalMoves
 // of the side to move.
+#include <atomic>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -17,10 +18,12 @@ public:
     // The same count through the public record API, the reference the fast path is checked against.
     static uint64_t strict(cgBoard& board, int depth);
     // One entry per strict legal root move, in list order, with its count at depth - 1.
-    static std::vector<std::pair<FastMove, uint64_t>> divide(FastBoard& board, int depth);
+    // Once `stop` is set it returns soon with the entries finished before.
+    static std::vector<std::pair<FastMove, uint64_t>> divide(FastBoard& board, int depth,
+                                                             const std::atomic<bool>* stop = nullptr);
 
 private:
-    static uint64_t count(FastBoard& board, int depth, FastMove* buffers);
+    static uint64_t count(FastBoard& board, int depth, FastMove* buffers, const std::atomic<bool>* stop);
 };
 
 }  // namespace chess

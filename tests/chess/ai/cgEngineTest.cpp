@@ -3,6 +3,7 @@
 // finished flag, and requests that overlap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 
@@ -226,6 +227,48 @@ TEST(cgEngineTest, ProgressFollowsEverySearchedRootMove) {
     EXPECT_EQ(progress, expected);
     const std::vector<size_t> counts = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     EXPECT_EQ(seenAfterResumption, counts);
+}
+
+// A stop comes on another thread in use; from the progress callback it comes
+// at a known point of the search.
+TEST(cgEngineTest, AStoppedSearchHandsOverOnlyTheRootMovesRatedByThenWithTheirValues) {
+    const cgBoard board = boardFromFen(kStart);
+    for (int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        cgEngine full(3, 3);
+        full.searchThreads = threads;
+        const std::vector<RatedMove> all = runWorker(full, board, true).moves;
+
+        cgEngine engine(3, 3);
+        engine.searchThreads = threads;
+        std::vector<RatedMove> handed;
+        int reports = 0;
+        engine.makeMove(
+            board.duplicate(), true, [&](cgMoveList& list) { handed = rated(list); },
+            [&](float) {
+                if (++reports == 3) engine.stopRequested = true;
+            },
+            false);
+        EXPECT_TRUE(engine.finished);
+        ASSERT_FALSE(handed.empty());
+        EXPECT_EQ(handed.size(), 3u);
+        for (const RatedMove& m : handed) EXPECT_NE(std::find(all.begin(), all.end(), m), all.end());
+        EXPECT_TRUE(std::is_sorted(handed.begin(), handed.end(),
+                                   [](const RatedMove& a, const RatedMove& b) { return a.val > b.val; }));
+    }
+}
+
+TEST(cgEngineTest, ASearchStoppedBeforeItRatedAMoveHandsOverNothing) {
+    for (int threads : {1, 4}) {
+        cgEngine engine(20, 20);
+        engine.searchThreads = threads;
+        engine.stopRequested = true;
+        int calls = 0;
+        engine.makeMove(boardFromFen(kStart), true, [&](cgMoveList&) { ++calls; }, nullptr, false);
+        EXPECT_EQ(calls, 0);
+        EXPECT_TRUE(engine.finished);
+        EXPECT_TRUE(engine.moves.empty());
+    }
 }
 
 // The board controller may set the depths while a worker search still runs:

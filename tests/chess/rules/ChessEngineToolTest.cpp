@@ -1,29 +1,18 @@
 // Drives the real chess-engine program through its standard input.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "EngineProcess.h"
 
 namespace {
 
-std::string run(const std::string& commands) {
-    char inputPath[] = "/tmp/chess-engine-input-XXXXXX";
-    const int fd = mkstemp(inputPath);
-    EXPECT_GE(fd, 0);
-    close(fd);
-    std::ofstream(inputPath) << commands;
-    const std::string command = std::string(CHESS_ENGINE_PATH) + " < " + inputPath;
-    FILE* pipe = popen(command.c_str(), "r");
+// The program's output; `answers` lines are read before its input ends.
+std::string run(const std::string& commands, size_t answers = 0) {
     std::string output;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    std::remove(inputPath);
+    for (const std::string& line : chess::test::runEngine(commands, answers)) output += line + '\n';
     return output;
 }
 
@@ -35,7 +24,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(ChessEngineToolTest, PerftFromTheStartPosition) {
-    const auto out = lines(run("position startpos\ngo perft 3\nquit\n"));
+    const auto out = lines(run("position startpos\ngo perft 3\n", 22));
     ASSERT_EQ(out.size(), 22u);
     EXPECT_EQ(out[0], "b1c3: 440");
     EXPECT_EQ(out[20], "");
@@ -67,7 +56,7 @@ TEST(ChessEngineToolTest, PromotionsTakeAnOptionalQueenLetter) {
     const auto out = lines(run(
         "position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1\ngo perft 1\n"
         "position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1 moves a7a8q\nd\n"
-        "position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1 moves a7a8\nd\n"));
+        "position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1 moves a7a8\nd\n", 3));
     EXPECT_EQ(out[0], "a7a8q: 1");
     EXPECT_EQ(out.back(), "Fen: Q3k3/8/8/8/8/8/8/4K3 b - - 0 1");
     EXPECT_EQ(out[out.size() - 11], "Fen: Q3k3/8/8/8/8/8/8/4K3 b - - 0 1");
@@ -94,6 +83,31 @@ TEST(ChessEngineToolTest, BadCommandsAnswerOneErrorLineAndChangeNothing) {
         EXPECT_EQ(out[0].rfind("error: ", 0), 0u);
         EXPECT_EQ(out[10], "Fen: rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1");
     }
+}
+
+// A perft this deep runs for hours; each of these once went unread until it ended.
+TEST(ChessEngineToolTest, StopQuitAndTheEndOfInputEndALongPerft) {
+    const struct {
+        const char* after;
+        const char* output;
+    } cases[] = {
+        {"stop\nisready\n", "perft stopped\nreadyok\n"},
+        {"quit\nisready\n", "perft stopped\n"},
+        {"", "perft stopped\n"},
+        {"isready\nstop\n", "readyok\nperft stopped\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        EXPECT_EQ(run(std::string("go perft 10\n") + c.after), c.output);
+    }
+}
+
+TEST(ChessEngineToolTest, ACommandWaitsForTheRunningPerftAndALaterStopStillEndsIt) {
+    const auto out = lines(run("position startpos moves e2e4\ngo perft 10\nd\nstop\nd\n"));
+    ASSERT_EQ(out.size(), 21u);
+    EXPECT_EQ(out[0], "perft stopped");
+    EXPECT_EQ(out[10], "Fen: rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+    EXPECT_EQ(out[20], out[10]);
 }
 
 TEST(ChessEngineToolTest, QuitStopsReading) {

@@ -24,5 +24,19 @@ TEST(cgPerftTest, CastlingRuleShowsInAMiddleGamePosition) {
     EXPECT_EQ(Perft::strict(board, 2), 2038u);
 }
 
+TEST(cgPerftTest, DivideEndsAtOnceWhenStoppedAndCountsInFullOtherwise) {
+    cgBoard board;
+    FastBoard fast(board);
+    std::atomic<bool> stop{false};
+    const auto counts = Perft::divide(fast, 3, &stop);
+    ASSERT_EQ(counts.size(), 20u);
+    uint64_t total = 0;
+    for (const auto& entry : counts) total += entry.second;
+    EXPECT_EQ(total, 8902u);
+
+    stop = true;
+    EXPECT_TRUE(Perft::divide(fast, 10, &stop).empty());
+}
+
 }  // namespace
 }  // namespace chess
