@@ -11,39 +11,8 @@ namespace chess {
 
 namespace {
 
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
 bool onBoard(const cgBoard& board, const cgSimpleMove& m) {
     return m.from < board.squares.size() && m.to < board.squares.size();
-}
-
-bool isResult(std::string_view token) {
-    return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
-}
-
-// Check, mate and annotation signs, and the promotion suffix ("e8=Q+" reads as "e8").
-std::string withoutSuffixes(std::string token) {
-    auto stripSigns = [&token] {
-        while (!token.empty() && std::string_view("+#!?").find(token.back()) != std::string_view::npos) {
-            token.pop_back();
-        }
-    };
-    stripSigns();
-    const size_t promotion = token.find('=');
-    if (promotion != std::string::npos) token.erase(promotion);
-    stripSigns();
-    return token;
-}
-
-int kindOfLetter(char letter) {
-    switch (letter) {
-        case 'R': return 2;
-        case 'N': return 3;
-        case 'B': return 4;
-        case 'Q': return 5;
-        case 'K': return 6;
-        default: return 1;
-    }
 }
 
 }  // namespace
@@ -155,84 +124,6 @@ std::string cgNotation::getLogFriendlyNotation() const {
         i += 3;
     }
     return text;
-}
-
-void cgNotation::Read(std::string_view curgame) {
-    moves.clear();
-    cgBoard scratch;
-    size_t pos = 0;
-    while (true) {
-        while (pos < curgame.size() && isSpace(curgame[pos])) ++pos;
-        if (pos >= curgame.size()) return;
-        const size_t start = pos;
-        while (pos < curgame.size() && !isSpace(curgame[pos])) ++pos;
-        std::string token(curgame.substr(start, pos - start));
-
-        bool skipped = false;
-        for (auto [open, close] : {std::pair{'{', '}'}, std::pair{'[', ']'}}) {
-            const size_t at = token.find(open);
-            if (at == std::string::npos) continue;
-            const size_t end = curgame.find(close, start + at);
-            if (end == std::string_view::npos) return;
-            pos = end + 1;
-            skipped = true;
-            break;
-        }
-        if (skipped) continue;
-        if (isResult(token)) return;
-        // A move number, also when written against its move ("12.Nf3", "12...Nf3").
-        const size_t dot = token.rfind('.');
-        if (dot != std::string::npos) token.erase(0, dot + 1);
-        token = withoutSuffixes(token);
-        if (token.size() < 2) continue;
-
-        const bool shortCastle = token == "O-O";
-        const bool longCastle = token == "O-O-O";
-        const uint8_t destination = scratch.IndexFromCellName(std::string_view(token).substr(token.size() - 2));
-        const int kind = kindOfLetter(token[0]);
-
-        cgMovePtr chosen;
-        cgMoveList candidates;
-        for (const auto& m : scratch.findLegalMoves(scratch.whiteTurnToMove())) {
-            if (shortCastle || longCastle) {
-                if (!dynamic_cast<const cgCastlingMove*>(m.get())) continue;
-                const bool toShortSide = m->to == 6 || m->to == 62;
-                const bool toLongSide = m->to == 2 || m->to == 58;
-                if ((shortCastle && toShortSide) || (longCastle && toLongSide)) {
-                    chosen = m;
-                    break;
-                }
-                continue;
-            }
-            if (m->from < scratch.squares.size() && std::abs(scratch.squares[m->from]) == kind &&
-                m->to == destination) {
-                candidates.push_back(m);
-            }
-        }
-        if (!chosen && candidates.empty()) return;
-        if (!chosen && candidates.size() == 1) chosen = candidates.front();
-        if (!chosen) {
-            const char hint = kind == 1 ? token[0] : token[1];
-            cgMoveList byHint;
-            for (const auto& m : candidates) {
-                if (scratch.SquareNames[m->from].find(hint) != std::string::npos) byHint.push_back(m);
-            }
-            if (byHint.size() == 1) {
-                chosen = byHint.front();
-            } else {
-                const std::string origin = token.substr(1, 2);
-                for (const auto& m : candidates) {
-                    if (scratch.SquareNames[m->from].find(origin) != std::string::npos) {
-                        chosen = m;
-                        break;
-                    }
-                }
-            }
-            if (!chosen) continue;
-        }
-        scratch.move(chosen);
-        moves.push_back(chosen);
-    }
 }
 
 }  // namespace chess

@@ -257,10 +257,21 @@ void cgChessBoardScriptOrv::PasteGameFromClipboard() {
     rt::Log::debug("Pasted game from clipboard: " + text);
     chess::cgNotation notation(*board);
     notation.Read(text);
+    const std::string stopped = notation.unreadMove + ": " + notation.unreadReason;
+    if (!notation.readAnything) {
+        ShowMessage(notation.unreadMove.empty() ? std::string(kNothingPasted) : "Nothing was pasted: " + stopped);
+        return;
+    }
+    std::string error;
+    if (!notation.startFen.empty() && !board->loadFEN(notation.startFen, error)) {
+        rt::Log::error("PasteGameFromClipboard: " + error);  // Read has taken this FEN already
+        return;
+    }
     board->LoadGame(notation);
     reopenGame();
     setBoardTo(std::move(board));
     continueGame();
+    if (!notation.unreadMove.empty()) ShowMessage("Stopped at " + stopped);
 }
 
 void cgChessBoardScriptOrv::TurnBoard(bool turned) {

@@ -149,6 +149,129 @@ TEST(cgNotationTest, ReadsGamesFromOtherProgramsWithoutLosingMoves) {
     for (const auto& c : cases) EXPECT_EQ(readBack(c.text), c.moves) << c.name;
 }
 
+// Reads as the board's paste does: from the text's own start position when it gives one.
+struct Pasted {
+    std::string moves;  // "e2e4 e7e5 "
+    std::string fen;    // of the position reached
+    cgNotation notation;
+};
+
+Pasted paste(const std::string& text, cgBoard& board) {
+    cgNotation notation(board);
+    notation.Read(text);
+    std::string error;
+    if (!notation.startFen.empty()) {
+        EXPECT_TRUE(board.loadFEN(notation.startFen, error)) << error;
+    }
+    board.LoadGame(notation);
+    std::string moves;
+    for (size_t i = board.fenHistoryLength; i < board.moves.size(); ++i) {
+        moves += board.SquareNames[board.moves[i]->from] + board.SquareNames[board.moves[i]->to] + " ";
+    }
+    return {moves, board.toFEN(), notation};
+}
+
+TEST(cgNotationTest, ReadsWhatOtherChessProgramsWrite) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* moves;
+    };
+    const Case cases[] = {
+        {"a PGN file", "[Event \"Casual\"]\n[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 1-0\n",
+         "e2e4 e7e5 g1f3 "},
+        {"comments after a semicolon", "1. e4 ; the king's pawn\ne5 2. Nf3", "e2e4 e7e5 g1f3 "},
+        {"comments against the moves", "1. e4{good}e5 2. Nf3", "e2e4 e7e5 g1f3 "},
+        {"numeric annotations", "1. e4 $1 e5 $2 2. Nf3 $14", "e2e4 e7e5 g1f3 "},
+        {"a variation is skipped", "1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6", "e2e4 e7e5 g1f3 b8c6 "},
+        {"nested variations are skipped", "1. e4 (1. d4 d5 (1... Nf6 2. c4 {an aside (not a line)}) 2. c4) 1... e5 2. Nf3",
+         "e2e4 e7e5 g1f3 "},
+        {"castling with zeros", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. 0-0 Nf6 5. d3 d6 6. Bg5 Bg4 7. Nc3 Qd7 8. Qd2 0-0-0",
+         "e2e4 e7e5 g1f3 b8c6 f1c4 f8c5 e1g1 g8f6 d2d3 d7d6 c1g5 c8g4 b1c3 d8d7 d1d2 e8c8 "},
+        {"coordinate moves", "e2-e4 e7-e5 g1-f3 ", "e2e4 e7e5 g1f3 "},
+        {"engine moves", "e2e4 e7e5 g1f3", "e2e4 e7e5 g1f3 "},
+        {"words before the game", "My game: 1. e4 e5", "e2e4 e7e5 "},
+        {"a promotion without its sign", "1. a4 b5 2. axb5 a6 3. bxa6 Bb7 4. axb7 Nc6 5. bxa8Q", "a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7 b8c6 b7a8 "},
+    };
+    for (const Case& c : cases) {
+        cgBoard board;
+        const Pasted read = paste(c.text, board);
+        EXPECT_EQ(read.moves, c.moves) << c.name;
+        EXPECT_TRUE(read.notation.unreadMove.empty()) << c.name << ": " << read.notation.unreadMove;
+        EXPECT_TRUE(read.notation.startFen.empty()) << c.name;
+    }
+}
+
+TEST(cgNotationTest, AFenTagOrABareFenSetsTheStartPosition) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* moves;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {"a FEN tag", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n1. e4 Kd7 2. e5", "e2e4 e8d7 e4e5 ",
+         "8/3k4/8/4P3/8/8/8/4K3 b - - 0 2"},
+        {"a bare FEN", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 3 20", "", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 3 20"},
+        {"a bare FEN with moves", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 3 20 20... O-O 21. 0-0-0", "e8g8 e1c1 ",
+         "r4rk1/8/8/8/8/8/8/2KR3R b - - 5 21"},
+        {"a bare FEN of four fields", "4k3/8/8/8/8/8/8/4K2R w K -", "", "4k3/8/8/8/8/8/8/4K2R w K - 0 1"},
+    };
+    for (const Case& c : cases) {
+        cgBoard board;
+        const Pasted read = paste(c.text, board);
+        EXPECT_TRUE(read.notation.readAnything) << c.name;
+        EXPECT_FALSE(read.notation.startFen.empty()) << c.name;
+        EXPECT_EQ(read.moves, c.moves) << c.name;
+        EXPECT_EQ(read.fen, c.reached) << c.name;
+        EXPECT_TRUE(read.notation.unreadMove.empty()) << c.name << ": " << read.notation.unreadReason;
+    }
+}
+
+// The moves before the one that cannot be read or played stay, and the reader says which and why.
+TEST(cgNotationTest, ReadingStopsAtAMoveItCannotPlayAndSaysWhichAndWhy) {
+    struct Case {
+        const char* text;
+        const char* moves;
+        const char* unread;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"1. e4 e5 2. Ke3 Nc6", "e2e4 e7e5 ", "2. Ke3", "no piece can make that move"},
+        {"1. e4 e5 2. Nf3 Nc6 3. Nf9", "e2e4 e7e5 g1f3 b8c6 ", "3. Nf9", "cannot be read as a move"},
+        {"1. a4 b5 2. axb5 a6 3. bxa6 Bb7 4. axb7 Nc6 5. bxa8=N", "a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7 b8c6 ", "5. bxa8=N",
+         "an under-promotion is not possible in this game"},
+        {"1. Nc3 a6 2. Nf3 a5 3. Nd4 a4 4. Nb5", "b1c3 a7a6 g1f3 a6a5 f3d4 a5a4 ", "4. Nb5",
+         "more than one piece can make that move"},
+        {"1. e4 e5 2. O-O", "e2e4 e7e5 ", "2. O-O", "castling is not possible here"},
+        {"1. e4 e5 2. Nf3 Nc6 3. hello", "e2e4 e7e5 g1f3 b8c6 ", "3. hello", "cannot be read as a move"},
+        {"4k3/8/8/8/8/8/8/4K3 b - - 0 30 30... Kd7 31. Ke2 Kd9", "e8d7 e1e2 ", "31... Kd9", "cannot be read as a move"},
+    };
+    for (const Case& c : cases) {
+        cgBoard board;
+        const Pasted read = paste(c.text, board);
+        EXPECT_EQ(read.moves, c.moves) << c.text;
+        EXPECT_EQ(read.notation.unreadMove, c.unread) << c.text;
+        EXPECT_EQ(read.notation.unreadReason, c.reason) << c.text;
+    }
+}
+
+TEST(cgNotationTest, TextWithoutChessReadsNothing) {
+    for (const char* text : {"", "   \n", "Hello, how are you?", "{1. e4 e5}", "[Event \"x\"]"}) {
+        cgBoard board;
+        cgNotation notation(board);
+        notation.Read(text);
+        EXPECT_FALSE(notation.readAnything) << text;
+        EXPECT_TRUE(notation.moves.empty()) << text;
+        EXPECT_TRUE(notation.unreadMove.empty()) << text;
+    }
+    cgBoard board;
+    cgNotation notation(board);
+    notation.Read("[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"] 1. e4");
+    EXPECT_FALSE(notation.readAnything) << "a FEN that cannot be read sets up nothing";
+    EXPECT_FALSE(notation.unreadReason.empty());
+}
+
 // Random games: what the writer produces reads and loads back to the same position.
 TEST(cgNotationTest, WrittenGamesReadBackToTheSamePosition) {
     std::mt19937 random(7);

@@ -100,7 +100,9 @@ TEST_F(BoardInputTest, TapsWhileTheLastMoveIsAnimatedAreNotLost) {
         ASSERT_TRUE(settle());
         frames(2);
         EXPECT_EQ(board()._downPiece, c.selectedAfter ? pieceOn(c.selectedAfter) : nullptr);
-        if (c.selectedAfter) EXPECT_TRUE(overlayShown(c.selectedAfter, "SelectedHighlighter"));
+        if (c.selectedAfter) {
+            EXPECT_TRUE(overlayShown(c.selectedAfter, "SelectedHighlighter"));
+        }
         EXPECT_EQ(lastMove(), c.lastMove);
         engine.scenes().unloadAll();
     }

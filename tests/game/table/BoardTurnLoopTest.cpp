@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "BoardTest.h"
+#include "game/menus/LevelManager.h"
 #include "game/menus/PiecesImageSet.h"
 #include "game/table/cgEngineOrv.h"
 #include "runtime/core/Input.h"
@@ -299,6 +302,198 @@ TEST_F(BoardTest, EnginesAgainstEachOtherPlayShallowerAndShorterEndgames) {
     EXPECT_LE(engine.searchDepthWeak, 2);
     EXPECT_EQ(engine.searchDepthStrong, 1);
     EXPECT_EQ(engine.searchDepthEndGame, 2);
+}
+
+// Every square shows what the position holds, and no view is still on its way.
+::testing::AssertionResult viewsMatchPosition(cgChessBoardScriptOrv& b) {
+    const chess::cgBoard& position = *b._abstractBoard;
+    size_t pieces = 0;
+    for (size_t i = 0; i < position.squares.size(); ++i) {
+        const std::string& name = position.SquareNames[i];
+        cgChessPieceScript* view = b._getPieceOn(name);
+        if (position.squares[i] == 0) {
+            if (view) return ::testing::AssertionFailure() << "a view stands on the empty square " << name;
+            continue;
+        }
+        ++pieces;
+        if (!view || view->type != position.squares[i]) return ::testing::AssertionFailure() << name << " shows no piece or another";
+        if (static_cast<cgChessPieceScriptOrv*>(view)->isMoving) return ::testing::AssertionFailure() << name << " still moves";
+    }
+    if (b._livePieces.size() != pieces) return ::testing::AssertionFailure() << b._livePieces.size() << " live views for " << pieces;
+    return ::testing::AssertionSuccess();
+}
+
+// Every move of the game was made by the side whose turn it was.
+::testing::AssertionResult eachSideMovedInTurn(const chess::cgBoard& board) {
+    chess::cgBoard replay = board.duplicate();
+    replay.revertToStart();
+    for (size_t i = 0; i < board.moves.size(); ++i) {
+        const int8_t piece = replay.squares[board.moves[i]->from];
+        if ((piece > 0) != replay.whiteTurnToMove()) return ::testing::AssertionFailure() << "move " << i << " by the wrong side";
+        replay.move(board.moves[i]->duplicate());
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ClipboardTest, TextWithoutChessChangesNothingAndSaysSo) {
+    open(BoardMode::PlayerVsPlayer);
+    play("e2", "e4");
+    const std::vector<int8_t> before = board()._abstractBoard->squares;
+    rt::Platform::setClipboardText("Dear friend, see you tomorrow!");
+    withControl(rt::Key::V);
+    EXPECT_EQ(board()._abstractBoard->squares, before);
+    EXPECT_EQ(board()._abstractBoard->moves.size(), 1u);
+    EXPECT_EQ(board().messageLabel->text, cgChessBoardScriptOrv::kNothingPasted);
+}
+
+TEST_F(ClipboardTest, AMoveThatCannotBePlayedKeepsTheMovesBeforeAndSaysWhy) {
+    open(BoardMode::PlayerVsPlayer);
+    rt::Platform::setClipboardText("[Event \"Club\"]\n1. e4 {main} e5 (1... c5) 2. Ke3 Nc6");
+    withControl(rt::Key::V);
+    EXPECT_EQ(board()._abstractBoard->moves.size(), 2u);
+    EXPECT_EQ(board().messageLabel->text, "Stopped at 2. Ke3: no piece can make that move");
+    EXPECT_TRUE(viewsMatchPosition(board()));
+}
+
+// A pasted game that is over is announced; one that leaves the computer to move gets its move.
+TEST_F(ClipboardTest, APastedGameGoesOnFromWhereItStands) {
+    open(BoardMode::PlayerVsPlayer, 2);
+    rt::Platform::setClipboardText("1. f3 e5 2. g4 Qh4#");
+    withControl(rt::Key::V);
+    ASSERT_TRUE(board().isGameOver);
+    EXPECT_EQ(board().preGameOverPopupText->text, "Black Wins");
+    EXPECT_EQ(LevelManager::GetNumberOfPlays(2), 1);
+    engine.scenes().unloadAll();
+
+    open(BoardMode::PlayerVsEngine, 1, [](cgChessBoardScriptOrv& b) { b.useMultiThreading = false; });
+    rt::Platform::setClipboardText("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
+    withControl(rt::Key::V);
+    ASSERT_TRUE(waitForPlayer());
+    ASSERT_EQ(board()._abstractBoard->moves.size(), board()._abstractBoard->fenHistoryLength + 1);
+    EXPECT_TRUE(board()._abstractBoard->whiteTurnToMove());
+    EXPECT_EQ(board().messageLabel->text, "Your Turn");
+    EXPECT_TRUE(viewsMatchPosition(board()));
+}
+
+// Whatever arrives while a piece moves or during the pause after a capture, the views show
+// the position afterwards and the computer plays only for its own side.
+TEST_F(ClipboardTest, ATakeBackAPasteOrANewGameDuringAMoveLeavesNoPieceBehind) {
+    struct Case {
+        const char* name;
+        bool duringCaptureDelay;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"take back while moving", false, [this] { board().TakeBack(); }},
+        {"take back after a capture", true, [this] { board().TakeBack(); }},
+        {"paste while moving", false, [this] {
+             rt::Platform::setClipboardText("1. d4 d5 2. c4 ");
+             withControl(rt::Key::V);
+         }},
+        {"paste after a capture", true, [this] {
+             rt::Platform::setClipboardText("1. d4 d5 2. c4 ");
+             withControl(rt::Key::V);
+         }},
+        {"new game while moving", false, [this] { board().ResetBoard(); }},
+        {"new game after a capture", true, [this] { board().ResetBoard(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(BoardMode::PlayerVsEngine, 1, [](cgChessBoardScriptOrv& b) {
+            b.useMultiThreading = false;
+            b.randomizeEarlyEngineMoves = false;
+        });
+        play("e2", "e4");
+        ASSERT_TRUE(waitForPlayer());
+        play("d2", "d4");
+        ASSERT_TRUE(waitForPlayer());
+        // A capture if one is there to make, else a quiet move; then act while it plays out.
+        const bool capture = code("d5") < 0 || code("e5") < 0;
+        tap(capture ? (code("e5") < 0 ? "d4" : "e4") : "g1");
+        tap(capture ? (code("e5") < 0 ? "e5" : "d5") : "f3");
+        if (c.duringCaptureDelay && capture) {
+            ASSERT_TRUE(stepUntil([this] { return !board().isNextMoveDelayCompleted; }));
+        } else {
+            ASSERT_TRUE(board().IsAnyPieceMoving());
+        }
+        c.replace();
+        ASSERT_TRUE(settle());
+        frames(200);
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(viewsMatchPosition(board()));
+        EXPECT_TRUE(eachSideMovedInTurn(*board()._abstractBoard));
+        EXPECT_TRUE(board()._abstractBoard->whiteTurnToMove());
+        EXPECT_TRUE(board().playerCanMove());
+        engine.scenes().unloadAll();
+    }
+}
+
+TEST_F(ClipboardTest, CtrlZAndBackspaceTakeBack) {
+    for (bool backspace : {false, true}) {
+        open(BoardMode::PlayerVsPlayer);
+        play("e2", "e4");
+        play("e7", "e5");
+        if (backspace) {
+            backend.typeKey(rt::Key::Backspace);
+            frames(2);
+        } else {
+            withControl(rt::Key::Z);
+        }
+        EXPECT_EQ(board()._abstractBoard->moves.size(), 1u) << backspace;
+        engine.scenes().unloadAll();
+    }
+}
+
+TEST_F(BoardTest, TheMessageLineSaysWhoseTurnItIs) {
+    open(BoardMode::PlayerVsPlayer);
+    EXPECT_EQ(board().messageLabel->text, "White's Turn");
+    tap("e2");
+    EXPECT_EQ(board().messageLabel->text, "White's Turn") << "it stays while a piece is selected";
+    tap("e4");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(board().messageLabel->text, "Black's Turn");
+    engine.scenes().unloadAll();
+
+    open(BoardMode::PlayerVsEngine, 3, [](cgChessBoardScriptOrv& b) { b.useMultiThreading = false; });
+    tap("e2");
+    EXPECT_EQ(board().messageLabel->text, "Your Turn");
+    tap("e4");
+    ASSERT_TRUE(stepUntil([this] { return board()._engineHandOff->pending(); }));
+    frames(cgChessBoardScriptOrv::kThinkingNoteSeconds * 60 + 2);
+    if (board()._engineHandOff->pending()) {
+        EXPECT_EQ(board().messageLabel->text, cgChessBoardScriptOrv::kThinkingNote);
+    }
+    ASSERT_TRUE(waitForPlayer());
+    EXPECT_EQ(board().messageLabel->text, "Your Turn");
+}
+
+// Searched one root move per frame, a position of many moves takes longer than a moment.
+TEST_F(BoardTest, AComputerThatThinksLongerThanAMomentSaysSo) {
+    open(BoardMode::PlayerVsPlayer, 1, [](cgChessBoardScriptOrv& b) { b.useMultiThreading = false; });
+    board().start(fromFen("4k3/8/8/8/8/8/8/QQQQKQQQ w - - 0 1"), BoardMode::EngineVsPlayer);
+    bool announced = false;
+    ASSERT_TRUE(stepUntil([&] {
+        announced = announced || board().messageLabel->text == cgChessBoardScriptOrv::kThinkingNote;
+        return board().playerCanMove();
+    }));
+    EXPECT_TRUE(announced);
+    EXPECT_EQ(board().messageLabel->text, "Your Turn");
+}
+
+TEST_F(BoardTest, PlayingBlackAgainstTheComputerTurnsTheBoard) {
+    open(BoardMode::EngineVsPlayer);
+    EXPECT_TRUE(board().boardTurned());
+    EXPECT_GT(screenOf("e1").y, screenOf("e8").y) << "Black's pieces at the bottom";
+    ASSERT_TRUE(waitForPlayer());
+    for (cgChessPieceScript* piece : board()._livePieces) {
+        const float z = piece->transform().rotation().eulerAngles().z;
+        EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), 0.0f, 1e-3) << "upright";
+    }
+    board().ResetBoard();
+    EXPECT_TRUE(board().boardTurned());
+    board().start(nullptr, BoardMode::PlayerVsEngine);
+    EXPECT_FALSE(board().boardTurned());
+    EXPECT_LT(screenOf("e1").y, screenOf("e8").y);
 }
 
 }  // namespace
