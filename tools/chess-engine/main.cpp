@@ -8,8 +8,10 @@
 
 int main() {
     std::ios::sync_with_stdio(false);
-    // The engine logs to the error stream from the search's thread; tied, each
-    // log line would flush standard output under the main thread's writes.
+    // Output is written under the shell's lock. Tied streams would flush it
+    // without: input is read on a thread of its own, and the engine logs to the
+    // error stream from the search's thread.
+    std::cin.tie(nullptr);
     std::cerr.tie(nullptr);
     tools::CommandInput input(std::cin);
     tools::EngineShell shell(std::cout, [&input] { input.wake(); });
