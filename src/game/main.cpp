@@ -11,6 +11,7 @@
 #include "game/menus/BoardMode.h"
 #include "game/menus/ChessLevelManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/LoadingScene.h"
 #include "game/table/ChessLogBridge.h"
 #include "runtime/backends/Application.h"
 #include "runtime/store/PreferenceStore.h"
@@ -87,5 +88,6 @@ int main(int argc, char** argv) {
     game::ChessLogBridge::install();
     rt::Application application;
     application.registerScene(game::GameScene::kName, game::GameScene::build);
+    application.registerScene(game::LoadingScene::kName, game::LoadingScene::build);
     return application.run(app);
 }

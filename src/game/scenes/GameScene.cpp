@@ -10,8 +10,10 @@
 #include "game/scenes/BoardBorder.h"
 #include "game/scenes/ImageSetCatalogue.h"
 #include "game/scenes/SceneRestart.h"
+#include "game/scenes/ShellObjects.h"
 #include "game/scenes/TableInterface.h"
 #include "game/scenes/TableWorld.h"
+#include "game/shell/ChessScreenController.h"
 #include "game/table/cgChessBoardScriptOrv.h"
 #include "game/table/cgEngineOrv.h"
 #include "game/table/cgFitToScreen.h"
@@ -59,6 +61,8 @@ void GameScene::registerIn(rt::SceneManager& scenes) { scenes.registerScene(kNam
 
 void GameScene::build(rt::Scene& scene) {
     addManagers(scene);
+    ShellObjects::addTo(scene);
+    scene.createObject("ScreenController").addComponent<ChessScreenController>().shouldHandlePause = true;
     const ImageSetCatalogue& sets = ImageSetCatalogue::ensure(scene);
     TableWorld::Objects world = TableWorld::build(scene);
     TableInterface::Objects ui = TableInterface::build(scene);

@@ -8,6 +8,7 @@
 #include "game/shell/InterstitialWaitCanvas.h"
 #include "game/shell/RewardAdListener.h"
 #include "game/shell/ZuAdSettings.h"
+#include "game/audio/AdMusicVolume.h"
 #include "game/audio/AdSoundVolume.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -119,6 +120,7 @@ void AdMobController::Initialize() {
                 rt::SceneManager::current().activeScene().createObject("AdMobController").addComponent<AdMobController>();
             }
             AdSoundVolume::setReceiver([](float v) { SetSoundVolume(v); });
+            AdMusicVolume::setReceiver([](float v) { SetMusicVolume(v); });
             GetPleaseWaitCanvas();
             isInitialized = true;
             ApplyVolume();
@@ -213,7 +215,12 @@ void AdMobController::RequestBanner(bool isTopBanner) {
     try {
         isBannerLoaded = false;
         Log::info("AdMobController RequestBanner");
-        DisposeBannerAd();
+        if (bannerView) {
+            // Replacing the banner does not change whether the application wants one.
+            bool wanted = isBannerSetToVisibleByApp;
+            DisposeBannerAd();
+            isBannerSetToVisibleByApp = wanted;
+        }
         using rt::ads::AdSize;
         if (isTopBanner) {
             AdSize size = USE_ADAPTIVE_BANNER ? AdSize::anchoredAdaptive(rt::Screen::width()) : AdSize::smartBanner();
