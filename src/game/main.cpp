@@ -12,6 +12,7 @@
 #include "game/menus/ChessLevelManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LoadingScene.h"
+#include "game/scenes/OptionsScene.h"
 #include "game/table/ChessLogBridge.h"
 #include "runtime/backends/Application.h"
 #include "runtime/store/PreferenceStore.h"
@@ -89,5 +90,6 @@ int main(int argc, char** argv) {
     rt::Application application;
     application.registerScene(game::GameScene::kName, game::GameScene::build);
     application.registerScene(game::LoadingScene::kName, game::LoadingScene::build);
+    application.registerScene(game::OptionsScene::kName, game::OptionsScene::build);
     return application.run(app);
 }

@@ -56,25 +56,25 @@ void MusicManager::awake() {
     std::string stored = store().getString(kMusicIsOnKey, "true");
     mIsOn = stored == "true";
     mWasOnBeforeLosingFocus = mIsOn;
-    rt::Log::info("MusicManager musicIsOn=" + stored);
+    rt::Log::debug("MusicManager musicIsOn=" + stored);
     if (mInstance && mInstance.get() != this) {
-        rt::Log::info("MusicManager Destroying new instance");
+        rt::Log::debug("MusicManager Destroying new instance");
         gameObject().destroyImmediate();
         return;
     }
-    rt::Log::info("MusicManager Assigning instance");
+    rt::Log::debug("MusicManager Assigning instance");
     mInstance = this;
     globalVolume = store().getFloat(kMusicVolumeKey, kDefaultVolume);
     gameObject().dontDestroyOnLoad();
 }
 
 void MusicManager::start() {
-    rt::Log::info("MusicManager Start");
+    rt::Log::debug("MusicManager Start");
     if (mIsOn) TurnOn(true, true);
 }
 
 void MusicManager::TurnOn(bool shouldTurnOn, bool shouldSaveToPref) {
-    rt::Log::info(std::string("MusicManager::TurnOn ") + truth(shouldTurnOn) + " mAudioHasBegin=" + truth(mAudioHasBegin));
+    rt::Log::debug(std::string("MusicManager::TurnOn ") + truth(shouldTurnOn) + " mAudioHasBegin=" + truth(mAudioHasBegin));
     mIsOn = shouldTurnOn;
     if (shouldSaveToPref) store().setString(kMusicIsOnKey, mIsOn ? "true" : "false");
     if (!mIsOn) {
@@ -135,7 +135,7 @@ void MusicManager::SetGlobalVolume(float volume) {
 }
 
 void MusicManager::OnMusicVolumeChanged(int percent) {
-    rt::Log::info("MusicManager::OnMusicVolumeChanged " + std::to_string(percent));
+    rt::Log::debug("MusicManager::OnMusicVolumeChanged " + std::to_string(percent));
     globalVolume = static_cast<float>(percent) / 100.0f;
     store().setFloat(kMusicVolumeKey, globalVolume);
     StopFading();

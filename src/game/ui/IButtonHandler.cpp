@@ -8,10 +8,10 @@ namespace game {
 
 bool IButtonHandler::HandleButtonDown(GenericButton&) { return false; }
 
-void IButtonHandler::HandleButtonPreClick(GenericButton&) { rt::Log::info("IButtonHandler::HandleButtonPreClick"); }
+void IButtonHandler::HandleButtonPreClick(GenericButton&) { rt::Log::debug("IButtonHandler::HandleButtonPreClick"); }
 
 void IButtonHandler::HandleButtonClick(GenericButton& button) {
-    rt::Log::info("IButtonHandler::HandleButtonClick " + button.gameObject().name());
+    rt::Log::debug("IButtonHandler::HandleButtonClick " + button.gameObject().name());
 }
 
 bool IButtonHandler::HandleTabbingLeft(GenericButton&) { return false; }

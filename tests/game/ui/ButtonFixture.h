@@ -48,9 +48,9 @@ protected:
 
     // A button centred at `centre` (pixels), with the children a scene gives it.
     template <class T>
-    T& makeButton(const std::string& name, rt::Vec2 centre, rt::Vec2 size = {200, 60}) {
+    T& makeButton(const std::string& name, rt::Vec2 centre, rt::Vec2 size = {200, 60}, rt::GameObject* parent = nullptr) {
         rt::Engine::ConstructionBatch batch;
-        auto& o = scene().createObject(name, &canvas->transform());
+        auto& o = scene().createObject(name, &(parent ? parent : canvas)->transform());
         o.addComponent<rt::RectTransform>().place({0, 0}, centre, size);
         o.addComponent<rt::Image>();
         for (const char* part : {"Highlighter", "DownState", "DisabledState", "On", "Off"}) {
