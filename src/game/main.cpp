@@ -1,7 +1,7 @@
 // The chess game. Beside the runtime's own options it takes the board mode and the
 // difficulty, which it stores as the player's settings before the board starts:
 //   chess [--mode PlayerVsEngine|EngineVsPlayer|PlayerVsPlayer|EngineVsEngine] [--level 1..5]
-//         [--headless] [--frames N] [--screenshot out.png] [--size WxH]
+//         [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene options]
 #include <cstdio>
 #include <optional>
 #include <string>

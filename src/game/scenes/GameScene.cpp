@@ -8,6 +8,7 @@
 #include "game/menus/ChessLevelManager.h"
 #include "game/scenes/ArtLibrary.h"
 #include "game/scenes/BoardBorder.h"
+#include "game/scenes/BoardMenuPanel.h"
 #include "game/scenes/ImageSetCatalogue.h"
 #include "game/scenes/SceneRestart.h"
 #include "game/scenes/ShellObjects.h"
@@ -23,6 +24,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/gfx/Button.h"
 #include "runtime/gfx/ParticleSystem.h"
+#include "runtime/gfx/Text.h"
 
 namespace game {
 
@@ -111,6 +113,14 @@ void GameScene::build(rt::Scene& scene) {
         controller.loseSound = pieces->loseSound;
     }
     world.border->addComponent<BoardBorder>().board = &controller;
+
+    // The menu button opens the small options menu; the moves view is reached from there.
+    BoardMenuPanel* menu = &BoardMenuPanel::build(scene, ui.menuButton->transform().parent()->gameObject(), sets,
+                                                  ui.movesView);
+    rt::Button& menuButton = *ui.menuButton->getComponent<rt::Button>();
+    menuButton.onClick.clear();
+    menuButton.onClick.add([menu] { menu->Show(true); });
+    ui.menuButton->findChild("Text")->getComponent<rt::Text>()->text = "Menu";
 
     cgChessBoardScriptOrv* table = &controller;
     ui.popupContinueButton->getComponent<rt::Button>()->onClick.add([table] { table->ShowGameOverScreen(); });

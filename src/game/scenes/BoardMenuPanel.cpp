@@ -1,0 +1,80 @@
+#include "game/scenes/BoardMenuPanel.h"
+
+#include <string>
+
+#include "game/scenes/SetTiles.h"
+#include "game/scenes/ShrinkToFit.h"
+#include "game/scenes/UiKit.h"
+#include "game/table/cgBorderToggleButton.h"
+#include "game/ui/MusicToggleButton.h"
+#include "game/ui/RubberButton.h"
+#include "game/ui/SoundToggleButton.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "runtime/gfx/Image.h"
+#include "runtime/gfx/RectTransform.h"
+
+namespace game {
+
+namespace {
+
+using Tone = UiKit::Tone;
+
+template <class T>
+T& switchRow(rt::Scene& scene, rt::GameObject& panel, const char* name, const char* text, float y,
+             BoardMenuPanel& handler) {
+    UiKit::label(scene, panel, std::string(name) + "Label", text, {-60, y}, {200, 40}, 20, true,
+                 rt::TextAnchor::MiddleLeft);
+    T& toggle = UiKit::switchToggle<T>(scene, panel, std::string(name) + "Toggle", {118, y}, {84, 46});
+    toggle.mButtonHandler = &handler;
+    return toggle;
+}
+
+rt::Text& caption(rt::Scene& scene, rt::GameObject& panel, const char* name, const char* text, float y) {
+    rt::Text& t = UiKit::label(scene, panel, name, text, {0, y}, {320, 24}, 17, true, rt::TextAnchor::MiddleLeft);
+    const Color muted = UiPainter::palette().mutedInk;
+    t.color = {muted.r, muted.g, muted.b, muted.a};
+    return t;
+}
+
+}  // namespace
+
+BoardMenuPanel& BoardMenuPanel::build(rt::Scene& scene, rt::GameObject& canvas, const ImageSetCatalogue& sets,
+                                      rt::GameObject* movesView) {
+    auto& cover = scene.createObject("BoardMenu", &canvas.transform());
+    cover.addComponent<rt::RectTransform>().stretch();
+    cover.addComponent<rt::Image>().color = {0, 0, 0, 0.55f};
+    auto& menu = cover.addComponent<BoardMenuPanel>();
+    menu.movesView = movesView;
+
+    rt::GameObject& panel = UiKit::panel(scene, cover, "BoardMenuPanel", {0, 0}, {380, 600}).gameObject();
+    panel.addComponent<ShrinkToFit>();
+    UiKit::label(scene, panel, "BoardMenuTitle", "Options", {0, 260}, {340, 44}, 26, true);
+    switchRow<SoundToggleButton>(scene, panel, "Sound", "Sound", 200, menu);
+    switchRow<MusicToggleButton>(scene, panel, "Music", "Music", 144, menu);
+    switchRow<cgBorderToggleButton>(scene, panel, "Border", "Border", 88, menu);
+    caption(scene, panel, "BoardCaption", "Board", 38);
+    SetTiles::boardRow(scene, panel, sets, {0, -10}, 64, 82);
+    caption(scene, panel, "PiecesCaption", "Pieces", -78);
+    SetTiles::piecesRow(scene, panel, sets, {0, -126}, 64, 82);
+    UiKit::button<RubberButton>(scene, panel, "MovesButton", "Moves", {-84, -240}, {150, 54}, Tone::Quiet)
+        .mButtonHandler = &menu;
+    UiKit::button<RubberButton>(scene, panel, "CloseButton", "Close", {84, -240}, {150, 54}, Tone::Primary)
+        .mButtonHandler = &menu;
+    cover.setActive(false);
+    return menu;
+}
+
+void BoardMenuPanel::Show(bool shouldShow) { gameObject().setActive(shouldShow); }
+
+void BoardMenuPanel::HandleButtonClick(GenericButton& button) {
+    const std::string& name = button.gameObject().name();
+    if (name == "CloseButton") {
+        Show(false);
+    } else if (name == "MovesButton") {
+        Show(false);
+        if (movesView) movesView->setActive(true);
+    }
+}
+
+}  // namespace game

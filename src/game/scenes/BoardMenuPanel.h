@@ -1,0 +1,28 @@
+#pragma once
+// The board scene's small menu: the sound, music and border switches, the board and
+// pieces sets (applied to the running board at once), the moves view and Close.
+#include "game/ui/IButtonHandler.h"
+#include "runtime/core/Tracked.h"
+
+namespace rt {
+class GameObject;
+class Scene;
+}  // namespace rt
+
+namespace game {
+
+class ImageSetCatalogue;
+
+class BoardMenuPanel : public IButtonHandler {
+public:
+    // Built hidden over the whole canvas; Show opens it.
+    static BoardMenuPanel& build(rt::Scene& scene, rt::GameObject& canvas, const ImageSetCatalogue& sets,
+                                 rt::GameObject* movesView);
+
+    void Show(bool shouldShow);
+    void HandleButtonClick(GenericButton& button) override;
+
+    rt::Ref<rt::GameObject> movesView;
+};
+
+}  // namespace game
