@@ -10,7 +10,7 @@
 #include "game/menus/StatPopupController.h"
 #include "game/menus/UIPreferenceSlider.h"
 #include "game/scenes/ArtLibrary.h"
-#include "game/scenes/CanvasFit.h"
+#include "game/ui/CanvasFit.h"
 #include "game/scenes/ImageSetCatalogue.h"
 #include "game/scenes/OptionsSceneController.h"
 #include "game/scenes/SetTiles.h"

@@ -119,7 +119,7 @@ TEST_F(BoardMenuPanelTest, TheMenuFitsUprightAndOnItsSide) {
     for (auto [w, h] : {std::pair{450, 800}, {800, 450}, {975, 450}, {600, 800}}) {
         backend.setScreenSize(w, h);
         frames(2);
-        test::expectControlsFit(scene(), w, h);
+        test::expectControlsFit(object("BoardMenu"), w, h);
     }
 }
 

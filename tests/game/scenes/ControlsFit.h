@@ -1,15 +1,16 @@
 #pragma once
-// The look's promises at one screen size: every active button is at least 44 points
-// high (a point is a pixel of the 450 x 800 phone layout) and every label's text, drawn
-// at its size, fits its element on the screen.
+// The look's promises at one screen size, for the controls under `root`: every active
+// button is at least 44 points high (a point is a pixel of the 450 x 800 phone layout)
+// and every label's text, drawn at its size, fits its element on the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/ui/GenericButton.h"
 #include "runtime/core/GameObject.h"
-#include "runtime/core/Scene.h"
 #include "runtime/gfx/RectTransform.h"
 #include "runtime/gfx/Text.h"
 #include "runtime/gfx/TextRaster.h"
@@ -17,15 +18,18 @@
 
 namespace game::test {
 
-inline void expectControlsFit(const rt::Scene& scene, int w, int h) {
+inline void expectControlsFit(const rt::GameObject& root, int w, int h) {
     const float points = std::min(w / 450.0f, h / 800.0f);
-    for (GenericButton* button : scene.findObjectsOfType<GenericButton>()) {
-        if (!button->gameObject().activeInHierarchy()) continue;
+    std::vector<GenericButton*> buttons;
+    root.getComponentsInChildren(buttons);
+    for (GenericButton* button : buttons) {
         rt::Rect r = button->gameObject().getComponent<rt::RectTransform>()->screenRect();
         EXPECT_GE(r.height / points, 44.0f) << button->gameObject().name() << " at " << w << "x" << h;
     }
-    for (rt::Text* label : scene.findObjectsOfType<rt::Text>()) {
-        if (!label->gameObject().activeInHierarchy() || label->text.empty()) continue;
+    std::vector<rt::Text*> labels;
+    root.getComponentsInChildren(labels);
+    for (rt::Text* label : labels) {
+        if (label->text.empty()) continue;
         rt::RectTransform& place = *label->gameObject().getComponent<rt::RectTransform>();
         const rt::Rect r = place.screenRect();
         const int pixelSize = static_cast<int>(std::lround(label->fontSize * place.placement().scaleY));

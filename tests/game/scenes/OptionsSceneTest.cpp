@@ -178,7 +178,7 @@ TEST_F(OptionsSceneTest, ButtonsAreThumbSizedAndEveryLabelFitsAtEverySize) {
     for (auto [w, h] : kScreens) {
         backend.setScreenSize(w, h);
         frames(2);
-        test::expectControlsFit(scene(), w, h);
+        test::expectControlsFit(object("Interface"), w, h);
     }
 }
 
