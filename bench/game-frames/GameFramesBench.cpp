@@ -3,6 +3,8 @@
 // and the computer's reply times, at each difficulty, with the search on the worker
 // (the game's default) and as a routine advanced once per frame. Frames are paced at 60
 // per second of real time, as on a device, so the search shares the machine as it would there.
+// Then the options: the options scene while its difficulty slider is dragged to and fro and
+// a side is switched by the keyboard, and the board's menu while its music switch slides.
 //   bench_game_frames [replies per level, default 6]
 #include <algorithm>
 #include <chrono>
@@ -16,13 +18,17 @@
 #include "chess/ai/cgEngine.h"
 #include "chess/rules/cgBoard.h"
 #include "game/menus/ChessLevelManager.h"
+#include "game/scenes/BoardMenuPanel.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/OptionsScene.h"
+#include "game/ui/ToggleButton.h"
 #include "game/table/cgChessBoardScriptOrv.h"
 #include "game/table/cgSquareScriptOrv.h"
 #include "runtime/backends/headless/HeadlessBackend.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
+#include "runtime/gfx/RectTransform.h"
 #include "runtime/platform/Worker.h"
 #include "runtime/store/PreferenceStore.h"
 
@@ -154,6 +160,79 @@ void report(int level, const char* mode, const Run& r) {
     std::fflush(stdout);
 }
 
+// Interface frames: the options scene with its slider dragged and a side switched, or the
+// board's menu with a switch sliding.
+class Options {
+public:
+    static constexpr int kFrames = 600;
+
+    Options() : backend_(engine_, {450, 800, kFrameSeconds, true}) {
+        engine_.scenes().registerScene(game::OptionsScene::kName, game::OptionsScene::build);
+        engine_.scenes().registerScene(game::GameScene::kName, game::GameScene::build);
+    }
+    ~Options() {
+        engine_.scenes().unloadAll();
+        rt::Worker::joinAll();
+    }
+
+    // The knob swept over the whole track once a second; Return switches White every 20 frames.
+    std::vector<double> dragSlider() {
+        open(game::OptionsScene::kName);
+        const rt::Rect track = rectOf("DifficultySlider");
+        const float y = track.y + track.height / 2;
+        std::vector<double> frames;
+        backend_.pressPointer({track.x + track.height / 2, y});
+        for (int i = 0; i < kFrames; ++i) {
+            const float phase = static_cast<float>(i % 60) / 30.0f;
+            const float t = phase <= 1 ? phase : 2 - phase;
+            backend_.movePointer({track.x + track.height / 2 + t * (track.width - track.height), y});
+            if (i % 20 == 10) backend_.typeKey(rt::Key::Return);
+            frames.push_back(frame());
+        }
+        backend_.releasePointer({track.x, y});
+        return frames;
+    }
+
+    // The music switch flipped every 12 frames, so its knob is always on the move.
+    std::vector<double> slideSwitch() {
+        game::ChessLevelManager::SetBoardMode(game::BoardMode::PlayerVsPlayer);
+        open(game::GameScene::kName);
+        scene().findObjectOfType<game::BoardMenuPanel>()->Show(true);
+        backend_.step();
+        auto* music = scene().find("MusicToggle")->getComponent<game::ToggleButton>();
+        std::vector<double> frames;
+        for (int i = 0; i < kFrames; ++i) {
+            if (i % 12 == 0) music->HandleKeyDownFromNonTouch();
+            frames.push_back(frame());
+        }
+        return frames;
+    }
+
+private:
+    rt::Scene& scene() { return engine_.scenes().activeScene(); }
+    void open(const char* name) {
+        engine_.scenes().load(name);
+        backend_.step(2);
+    }
+    rt::Rect rectOf(const char* name) { return scene().find(name)->getComponent<rt::RectTransform>()->screenRect(); }
+    double frame() {
+        const Clock::time_point start = Clock::now();
+        backend_.step();
+        const double ms = Millis(Clock::now() - start).count();
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
+        return ms;
+    }
+
+    rt::Engine engine_;
+    rt::HeadlessBackend backend_;
+};
+
+void reportInterface(const char* what, const std::vector<double>& frames) {
+    std::printf("%-34s %8.2f %8.2f %8.2f %8zu\n", what, percentile(frames, 50), percentile(frames, 99),
+                percentile(frames, 100), frames.size());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +255,11 @@ int main(int argc, char** argv) {
             report(level, worker ? "worker" : "routine", game.run());
         }
     }
+
+    std::printf("\ninterface, 450x800, every frame drawn, paced at 60 fps\n");
+    std::printf("%-34s %8s %8s %8s %8s\n", "scene", "p50 ms", "p99 ms", "max ms", "frames");
+    reportInterface("options: slider dragged, side keyed", Options().dragSlider());
+    reportInterface("board menu: switch sliding", Options().slideSwitch());
     std::filesystem::remove_all(folder);
     return 0;
 }
