@@ -1,7 +1,8 @@
-// The chess game. Beside the runtime's own options it takes the board mode and the
-// difficulty, which it stores as the player's settings before the board starts:
+// The chess game. It starts in the first scene (consent, then the menus). Beside the runtime's
+// own options it takes the board mode and the difficulty, which it stores as the player's
+// settings, and the address of the maker's server (also CHESS_SERVER_URL):
 //   chess [--mode PlayerVsEngine|EngineVsPlayer|PlayerVsPlayer|EngineVsEngine] [--level 1..5]
-//         [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene options]
+//         [--server URL] [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene Name]
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,11 +11,14 @@
 
 #include "game/menus/BoardMode.h"
 #include "game/menus/ChessLevelManager.h"
+#include "game/scenes/FirstScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/OptionsScene.h"
 #include "game/table/ChessLogBridge.h"
 #include "runtime/backends/Application.h"
+#include "runtime/core/AppSettings.h"
+#include "runtime/net/UrlPolicy.h"
 #include "runtime/store/PreferenceStore.h"
 
 namespace {
@@ -22,6 +26,7 @@ namespace {
 struct GameOptions {
     std::optional<game::BoardMode> mode;
     std::optional<int> level;
+    std::optional<std::string> server;
 };
 
 std::optional<game::BoardMode> modeNamed(std::string_view name) {
@@ -37,12 +42,12 @@ std::optional<int> levelNamed(std::string_view text) {
     return std::nullopt;
 }
 
-// Takes out --mode and --level; the rest is left for the runtime.
+// Takes out --mode, --level and --server; the rest is left for the runtime.
 bool takeGameOptions(int argc, char** argv, GameOptions& options, std::vector<char*>& rest, std::string& error) {
     rest.push_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg != "--mode" && arg != "--level") {
+        if (arg != "--mode" && arg != "--level" && arg != "--server") {
             rest.push_back(argv[i]);
             continue;
         }
@@ -51,7 +56,13 @@ bool takeGameOptions(int argc, char** argv, GameOptions& options, std::vector<ch
             return false;
         }
         std::string_view value = argv[++i];
-        if (arg == "--mode") {
+        if (arg == "--server") {
+            if (!rt::UrlPolicy::check(value).allowed) {
+                error = "--server needs an https address, or http on this machine, not '" + std::string(value) + "'";
+                return false;
+            }
+            options.server = std::string(value);
+        } else if (arg == "--mode") {
             options.mode = modeNamed(value);
             if (!options.mode) {
                 error = "--mode needs PlayerVsEngine, EngineVsPlayer, PlayerVsPlayer or EngineVsEngine, not '" +
@@ -78,16 +89,18 @@ int main(int argc, char** argv) {
     std::string error;
     if (!takeGameOptions(argc, argv, game, rest, error) ||
         !rt::Application::parseArguments(static_cast<int>(rest.size()), rest.data(), app, error)) {
-        std::fprintf(stderr, "chess: %s\n%s [--mode MODE] [--level 1..5]\n", error.c_str(),
+        std::fprintf(stderr, "chess: %s\n%s [--mode MODE] [--level 1..5] [--server URL]\n", error.c_str(),
                      rt::Application::usage(argv[0]).c_str());
         return 2;
     }
+    if (game.server) rt::AppSettings::set("serverUrl", *game.server);
     if (game.mode) game::ChessLevelManager::SetBoardMode(*game.mode);
     if (game.level) rt::PreferenceStore::instance().setFloat("difficultyLevel", static_cast<float>(*game.level));
     if (game.mode || game.level) rt::PreferenceStore::instance().save();
 
     game::ChessLogBridge::install();
     rt::Application application;
+    application.registerScene(game::FirstScene::kName, game::FirstScene::build);
     application.registerScene(game::GameScene::kName, game::GameScene::build);
     application.registerScene(game::LoadingScene::kName, game::LoadingScene::build);
     application.registerScene(game::OptionsScene::kName, game::OptionsScene::build);

@@ -1,5 +1,7 @@
 #include "game/scenes/ShellObjects.h"
 
+#include "game/prompts/GDPRDialogController.h"
+
 #include "game/shell/AdMobController.h"
 #include "game/shell/AdMobListener.h"
 #include "game/shell/AdsController.h"
@@ -13,6 +15,7 @@
 namespace game {
 
 void ShellObjects::addTo(rt::Scene& scene) {
+    GDPRDialogController::registerPrefab();
     if (!AdsController::instance) {
         rt::GameObject& ads = scene.createObject("AdsController");
         ads.addComponent<AdsController>();

@@ -30,6 +30,13 @@ std::string number(double v) {
 }
 }  // namespace
 
+std::string LoadingScreenController::menuScene() {
+    for (const char* name : {"TitleScene", "options", "GameScene"}) {
+        if (rt::SceneManager::current().hasScene(name)) return name;
+    }
+    return "TitleScene";
+}
+
 void LoadingScreenController::awake() {
     ScreenController::awake();
     on("OnInterstitialClosedSignalFromListener", [this] { OnInterstitialClosedSignalFromListener(); });
@@ -38,8 +45,8 @@ void LoadingScreenController::awake() {
 void LoadingScreenController::start() {
     if (nextSceneName.empty()) nextSceneName = firstSceneName;
     if (!rt::SceneManager::current().hasScene(nextSceneName)) {
-        Log::warning("LoadingScreenController no scene named " + nextSceneName + "; loading " + fallbackSceneName);
-        nextSceneName = fallbackSceneName;
+        Log::warning("LoadingScreenController no scene named " + nextSceneName + "; loading " + menuScene());
+        nextSceneName = menuScene();
     }
     startTimeSeconds = Time::realtimeSinceStartup();
     Log::info("LoadingScreenController nextSceneName=" + nextSceneName + " shouldShowInterstitial=" + flag(shouldShowInterstitial) +
@@ -189,7 +196,6 @@ void LoadingScreenController::ResetForTests() {
     nextSceneName.clear();
     isFirstTime = true;
     shouldShowInterstitial = false;
-    fallbackSceneName = "TitleScene";
 }
 
 }  // namespace game

@@ -45,8 +45,9 @@ public:
     bool hasShownFullProgressBar = false;
     int fullProgressBarCountdown = 10;
 
-    // Where a name that is not registered leads.
-    static inline std::string fallbackSceneName = "TitleScene";
+    // Where a name that is not registered leads: "TitleScene", or while a build has none, the
+    // first registered of "options" and "GameScene".
+    static std::string menuScene();
     static void ResetForTests();
 
     void awake() override;
