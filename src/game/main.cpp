@@ -1,6 +1,7 @@
 // The chess game. It starts in the first scene (consent, then the menus). Beside the runtime's
 // own options it takes the board mode and the difficulty, which it stores as the player's
-// settings, and the address of the maker's server (also CHESS_SERVER_URL):
+// settings, and the address of the maker's server (also CHESS_SERVER_URL). Without a mode,
+// a board opened first (--scene GameScene) resumes the game left unfinished in the last run:
 //   chess [--mode PlayerVsEngine|EngineVsPlayer|PlayerVsPlayer|EngineVsEngine] [--level 1..5]
 //         [--server URL] [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene Name]
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/OptionsScene.h"
 #include "game/table/ChessLogBridge.h"
+#include "game/table/cgChessBoardScriptOrv.h"
 #include "runtime/backends/Application.h"
 #include "runtime/core/AppSettings.h"
 #include "runtime/net/UrlPolicy.h"
@@ -104,5 +106,7 @@ int main(int argc, char** argv) {
     application.registerScene(game::GameScene::kName, game::GameScene::build);
     application.registerScene(game::LoadingScene::kName, game::LoadingScene::build);
     application.registerScene(game::OptionsScene::kName, game::OptionsScene::build);
+    // Without a mode to start, a board opened first goes on with the game kept from the last run.
+    game::cgChessBoardScriptOrv::resumeOnOpen = !game.mode && application.firstScene(app) == game::GameScene::kName;
     return application.run(app);
 }

@@ -12,6 +12,8 @@
 #include "game/menus/ChessLevelManager.h"
 #include "game/menus/PiecesImageSet.h"
 #include "game/table/GameOutcome.h"
+#include "game/table/SavedGame.h"
+#include "game/table/SavedGameFile.h"
 #include "game/table/cgChessPieceScriptOrv.h"
 #include "game/table/cgEngineOrv.h"
 #include "game/table/cgFitToScreen.h"
@@ -65,7 +67,7 @@ void cgChessBoardScriptOrv::awake() {
     Mode = ChessLevelManager::GetBoardMode();
     if (PiecesImageSet* chosen = ChessLevelManager::selectedPiecesImageSet.get()) piecesImageSet = chosen;
     if (BoardImageSet* chosen = ChessLevelManager::selectedBoardImageSet.get()) boardImageSet = chosen;
-    cgChessBoardScript::awake();
+    if (!(std::exchange(resumeOnOpen, false) && resumeSavedGame())) cgChessBoardScript::awake();
     ShouldShowBorder(rt::PreferenceStore::instance().getInt(kShowBorderKey, 1) == 1);
     SwapPiecesImageSet(piecesImageSet);
     SwapBoardImageSet(boardImageSet);
@@ -82,6 +84,44 @@ void cgChessBoardScriptOrv::update() {
     dragSelectedPiece();
 }
 
+void cgChessBoardScriptOrv::onApplicationPause(bool paused) {
+    if (paused) saveGame();
+}
+
+void cgChessBoardScriptOrv::onApplicationQuit() { saveGame(); }
+
+// A saved game that cannot be replayed is kept aside like one that cannot be read.
+bool cgChessBoardScriptOrv::resumeSavedGame() {
+    const std::optional<SavedGame> saved = SavedGameFile::read();
+    if (!saved) return false;
+    std::string error;
+    BoardPtr board = saved->replay(error);
+    if (!board) {
+        SavedGameFile::moveAside(error);
+        return false;
+    }
+    rt::Log::debug("Resuming the saved game: " + std::to_string(saved->moves.size()) + " moves");
+    resumedLevel_ = saved->level;
+    start(std::move(board), saved->mode);
+    TurnBoard(saved->turned);
+    // The game may have ended with its last move, before it was checked.
+    UnhighightKingInDanger();
+    HighlightKingInDanger();
+    _checkGameOver();
+    return true;
+}
+
+void cgChessBoardScriptOrv::saveGame() {
+    if (isGameOver || !_abstractBoard) return;
+    if (!SavedGame::worthKeeping(*_abstractBoard)) {
+        SavedGameFile::remove();
+        return;
+    }
+    const std::string error =
+        SavedGameFile::write(SavedGame::of(*_abstractBoard, Mode, difficultyLevel_, boardTurned_));
+    if (!error.empty()) rt::Log::warning("The game could not be saved: " + error);
+}
+
 // --- Turn loop
 
 void cgChessBoardScriptOrv::start(BoardPtr customBoard, BoardMode mode) {
@@ -94,7 +134,10 @@ void cgChessBoardScriptOrv::start(BoardPtr customBoard, BoardMode mode) {
     isGameOver = false;
 
     const BoardMode playedMode = mode == BoardMode::Undefined ? Mode : mode;
-    const int level = ChessLevelManager::GetDifficultyLevel();
+    const bool resuming = resumedLevel_.has_value();
+    const int level = resuming ? *std::exchange(resumedLevel_, std::nullopt) : ChessLevelManager::GetDifficultyLevel();
+    difficultyLevel_ = level;
+    if (!resuming) SavedGameFile::remove();  // a new game replaces the one kept
     rt::Log::debug("StartGame mode=" + std::string(boardModeName(playedMode)) +
                   " difficultyLevel=" + std::to_string(level));
     cancelInvoke("ShowGameOverScreen");
@@ -219,6 +262,7 @@ void cgChessBoardScriptOrv::TakeBack() {
     for (size_t i = 0; i < halfMoves; ++i) _abstractBoard->revert();
     setBoardTo(_abstractBoard);
     continueGame();
+    saveGame();
 }
 
 size_t cgChessBoardScriptOrv::halfMovesToTakeBack() const {
@@ -271,6 +315,7 @@ void cgChessBoardScriptOrv::PasteGameFromClipboard() {
     reopenGame();
     setBoardTo(std::move(board));
     continueGame();
+    saveGame();
     if (!notation.unreadMove.empty()) ShowMessage("Stopped at " + stopped);
 }
 
@@ -391,6 +436,7 @@ void cgChessBoardScriptOrv::_makeMove(const chess::cgMovePtr& move) {
         rt::Log::error("_makeMove: no piece view or square view for the move to " + to);
     }
     if (highlightLastMove && destination) destination->highlightTemporarily(destination->recentMoveColor);
+    saveGame();
     rt::Log::debug("_makeMove DONE");
 }
 
@@ -683,7 +729,7 @@ chess::cgMoveList cgChessBoardScriptOrv::_findAllMovesNear(const chess::cgMoveLi
 
 void cgChessBoardScriptOrv::_engineCallback(chess::cgMoveList& moves) {
     rt::Log::debug("_engineCallback moves.count=" + std::to_string(moves.size()));
-    if (moves.empty()) return;
+    if (moves.empty() || isGameOver) return;
     if (!playerCanMove()) {
         if (_abstractBoard->verifyLegality(moves.front())) {
             if (Mode != BoardMode::EngineVsEngine) playSound(setSound(&PiecesImageSet::computerDoneThinkingSound));
@@ -751,7 +797,8 @@ void cgChessBoardScriptOrv::_gameOver(bool whiteWins, bool blackWins) {
     playSound(kingCapturedSound);
     isGameOver = true;
 
-    const int level = ChessLevelManager::GetDifficultyLevel();
+    SavedGameFile::remove();  // a finished game is not resumed
+    const int level = difficultyLevel_;
     const int wins = LevelManager::GetNumberOfWins(level);
     const int plays = LevelManager::GetNumberOfPlays(level);
     const GameOutcome outcome = GameOutcome::of(Mode, whiteWins, blackWins, drawText_);

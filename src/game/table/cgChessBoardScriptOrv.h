@@ -127,9 +127,17 @@ public:
 
     static inline bool DEBUG = false;
     static inline int GAME_NUMBER = 1;
+    // The next board to open resumes the saved game instead of starting a new one.
+    static inline bool resumeOnOpen = false;
+
+    // The game on the board as it stands, or nothing once it is over.
+    void saveGame();
+    int difficultyLevel() const { return difficultyLevel_; }
 
     void awake() override;
     void update() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
 
 protected:
     void placePieces() override;
@@ -149,6 +157,7 @@ private:
     };
 
     static size_t difficultyIndex(int level);
+    bool resumeSavedGame();
     // The end-of-game check, then the turn goes to whoever is to move; `afterMove` adds
     // the sounds of a move's end.
     void handOverTurn(bool afterMove);
@@ -185,6 +194,8 @@ private:
     // Touches made while the last move was still animating, played when it has ended.
     std::vector<Touch> pendingTouches_;
     std::optional<double> searchSeenSince_;
+    std::optional<int> resumedLevel_;  // the saved game's difficulty, for the start that resumes it
+    int difficultyLevel_ = 1;          // the game's; results are counted for it
 };
 
 }  // namespace game

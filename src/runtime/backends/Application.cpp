@@ -47,6 +47,11 @@ void Application::registerScene(std::string name, SceneBuilder builder) {
     scenes_.emplace_back(std::move(name), std::move(builder));
 }
 
+std::string Application::firstScene(const AppOptions& options) const {
+    if (!options.firstScene.empty() || scenes_.empty()) return options.firstScene;
+    return scenes_.front().first;
+}
+
 std::string Application::usage(const std::string& program) {
     return "usage: " + program + " [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene Name] [--verbose]";
 }
@@ -111,7 +116,7 @@ int Application::runScenes(const AppOptions& options) {
     }
     Engine engine;
     for (auto& [name, builder] : scenes_) engine.scenes().registerScene(name, builder);
-    std::string first = options.firstScene.empty() ? scenes_.front().first : options.firstScene;
+    const std::string first = firstScene(options);
     if (!engine.scenes().load(first)) return 1;
     bool screenshotOk = true;
     if (options.headless) {

@@ -30,6 +30,9 @@ public:
     // The first scene registered is the one that starts, unless the options name another.
     void registerScene(std::string name, SceneBuilder builder);
 
+    // The scene a run with these options opens first.
+    std::string firstScene(const AppOptions& options) const;
+
     // False with a message for arguments it does not understand.
     static bool parseArguments(int argc, char** argv, AppOptions& options, std::string& error);
     static std::string usage(const std::string& program);

@@ -59,6 +59,31 @@ TEST_F(ChessProgramTest, WithoutOptionsTheStoredSettingsStay) {
     EXPECT_FLOAT_EQ(stored.getFloat("difficultyLevel"), 2.0f);
 }
 
+std::string textOf(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The run's whole log is in the data folder; the console shows only warnings and errors.
+TEST_F(ChessProgramTest, WithoutAModeTheBoardResumesTheSavedGameAndAModeStartsANewOne) {
+    const fs::path saved = folder / "saved-game";
+    std::ofstream(saved) << "chess-saved-game 1\nmode PlayerVsPlayer\nlevel 2\nturned 0\nstart -\nmoves e2e4 e7e5\nend\n";
+    ASSERT_EQ(run("--headless --frames 2"), 0);
+    EXPECT_EQ(textOf(folder / "chess.log").find("Resuming"), std::string::npos) << "the first scene is no board";
+    ASSERT_EQ(run("--scene GameScene --headless --frames 2"), 0);
+    EXPECT_NE(textOf(folder / "chess.log").find("Resuming the saved game: 2 moves"), std::string::npos);
+    EXPECT_EQ(errors.find("Resuming"), std::string::npos) << "debug lines stay off the console";
+    EXPECT_TRUE(fs::exists(saved));
+
+    ASSERT_EQ(run("--scene GameScene --headless --frames 2 --verbose"), 0);
+    EXPECT_NE(errors.find("Resuming the saved game: 2 moves"), std::string::npos) << errors;
+    EXPECT_NE(textOf(folder / "chess-previous.log").find("Resuming"), std::string::npos);
+
+    ASSERT_EQ(run("--mode PlayerVsEngine --scene GameScene --headless --frames 2"), 0);
+    EXPECT_EQ(textOf(folder / "chess.log").find("Resuming"), std::string::npos);
+    EXPECT_FALSE(fs::exists(saved)) << "the new game replaces the saved one";
+}
+
 TEST_F(ChessProgramTest, BadOptionsAreRefusedWithAMessageAndChangeNothing) {
     struct Case {
         const char* arguments;
