@@ -10,10 +10,11 @@
 #include "game/menus/StatPopupController.h"
 #include "game/menus/UIPreferenceSlider.h"
 #include "game/scenes/ArtLibrary.h"
-#include "game/ui/CanvasFit.h"
 #include "game/scenes/ImageSetCatalogue.h"
 #include "game/scenes/OptionsSceneController.h"
+#include "game/scenes/OrientationLayout.h"
 #include "game/scenes/SetTiles.h"
+#include "game/scenes/TurningCanvasFit.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ButtonController.h"
 #include "game/ui/RubberButton.h"
@@ -34,6 +35,7 @@ namespace {
 using Tone = UiKit::Tone;
 constexpr int kLevels = ChessLevelManager::kHardestLevel;
 constexpr int kBlackKing = 0, kWhiteKing = 11;
+constexpr rt::Vec2 kCentre{0.5f, 0.5f};
 
 rt::Color tint(Color c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -149,34 +151,45 @@ void OptionsScene::build(rt::Scene& scene) {
     camera.backgroundColor = tint(UiPainter::palette().backdropBottom);
 
     auto& canvasObject = scene.createObject("Interface");
-    auto& canvas = canvasObject.addComponent<rt::Canvas>();
-    canvas.referenceWidth = kReferenceWidth;
-    canvas.referenceHeight = kReferenceHeight;
-    canvasObject.addComponent<CanvasFit>();
+    canvasObject.addComponent<rt::Canvas>();
+    canvasObject.addComponent<TurningCanvasFit>();
+    auto& layout = canvasObject.addComponent<OrientationLayout>();
     auto& controller = scene.createObject("ScreenController").addComponent<OptionsSceneController>();
 
+    // Upright the two cards stand one above the other; on a wide screen side by side.
     UiKit::backdrop(scene, canvasObject);
-    UiKit::label(scene, canvasObject, "Title", "New Game", {0, 352}, {400, 48}, 32, true);
-    rt::GameObject& panel = UiKit::panel(scene, canvasObject, "OptionsPanel", {0, 6}, {414, 596}).gameObject();
+    rt::Text& title = UiKit::label(scene, canvasObject, "Title", "New Game", {0, 352}, {400, 48}, 32, true);
+    layout.add(*title.gameObject().getComponent<rt::RectTransform>(), {kCentre, {0, 352}, {400, 48}},
+               {kCentre, {0, 203}, {400, 48}});
+    rt::GameObject& players = UiKit::panel(scene, canvasObject, "PlayersCard", {0, 156}, {414, 296}).gameObject();
+    layout.add(*players.getComponent<rt::RectTransform>(), {kCentre, {0, 156}, {414, 296}},
+               {kCentre, {-218, 12}, {414, 296}});
+    rt::GameObject& choices = UiKit::panel(scene, canvasObject, "SetsCard", {0, -152}, {414, 296}).gameObject();
+    layout.add(*choices.getComponent<rt::RectTransform>(), {kCentre, {0, -152}, {414, 296}},
+               {kCentre, {218, 12}, {414, 296}});
 
-    auto& handler = panel.addComponent<BoardModeUIHandler>();
+    auto& handler = players.addComponent<BoardModeUIHandler>();
     controller.boardMode = &handler;
-    caption(scene, panel, "PlayersCaption", "Players", 262);
-    PlayerToggleButton& white = playerRow(scene, panel, "White", kWhiteKing, 212, handler);
-    PlayerToggleButton& black = playerRow(scene, panel, "Black", kBlackKing, 150, handler);
+    caption(scene, players, "PlayersCaption", "Players", 106);
+    PlayerToggleButton& white = playerRow(scene, players, "White", kWhiteKing, 56, handler);
+    PlayerToggleButton& black = playerRow(scene, players, "Black", kBlackKing, -6, handler);
     handler.button1 = &white;
     handler.button2 = &black;
-    difficultyRow(scene, panel, handler, 56);
+    difficultyRow(scene, players, handler, -100);
 
-    caption(scene, panel, "BoardCaption", "Board", -18);
-    SetTiles::boardRow(scene, panel, sets, {0, -74}, 74, 92);
-    caption(scene, panel, "PiecesCaption", "Pieces", -158);
-    SetTiles::piecesRow(scene, panel, sets, {0, -214}, 74, 92);
+    caption(scene, choices, "BoardCaption", "Board", 118);
+    SetTiles::boardRow(scene, choices, sets, {0, 62}, 74, 92);
+    caption(scene, choices, "PiecesCaption", "Pieces", -22);
+    SetTiles::piecesRow(scene, choices, sets, {0, -78}, 74, 92);
 
     auto& results = UiKit::button<RubberButton>(scene, canvasObject, "ResultsButton", "Results", {-112, -348},
                                                 {150, 56}, Tone::Quiet);
+    layout.add(*results.gameObject().getComponent<rt::RectTransform>(), {kCentre, {-112, -348}, {150, 56}},
+               {kCentre, {-112, -196}, {150, 56}});
     auto& go = UiKit::button<RubberButton>(scene, canvasObject, "ContinueButton", "Continue", {78, -348}, {214, 56},
                                            Tone::Primary);
+    layout.add(*go.gameObject().getComponent<rt::RectTransform>(), {kCentre, {78, -348}, {214, 56}},
+               {kCentre, {78, -196}, {214, 56}});
     resultsPopup(scene, canvasObject, controller);
 
     white.tabbingDown = {&black};
@@ -187,7 +200,7 @@ void OptionsScene::build(rt::Scene& scene) {
     go.tabbingLeft = {&results};
     go.tabbingUp = {&black};
     // The player toggles first; the controller adds the canvas's own buttons when it starts.
-    canvasObject.addComponent<ButtonController>().AddButtons(panel);
+    canvasObject.addComponent<ButtonController>().AddButtons(players);
 }
 
 }  // namespace game

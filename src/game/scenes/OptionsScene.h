@@ -12,9 +12,6 @@ namespace game {
 class OptionsScene {
 public:
     static constexpr const char* kName = "options";
-    static constexpr float kReferenceWidth = 450;
-    static constexpr float kReferenceHeight = 800;
-
     static void build(rt::Scene& scene);
 };
 
