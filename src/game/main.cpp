@@ -16,6 +16,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/OptionsScene.h"
+#include "game/scenes/TitleScene.h"
 #include "game/table/ChessLogBridge.h"
 #include "game/table/cgChessBoardScriptOrv.h"
 #include "runtime/backends/Application.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     game::ChessLogBridge::install();
     rt::Application application;
     application.registerScene(game::FirstScene::kName, game::FirstScene::build);
+    application.registerScene(game::TitleScene::kName, game::TitleScene::build);
     application.registerScene(game::GameScene::kName, game::GameScene::build);
     application.registerScene(game::LoadingScene::kName, game::LoadingScene::build);
     application.registerScene(game::OptionsScene::kName, game::OptionsScene::build);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/menus/ChessUIEVents.h"
 #include "game/scenes/SetTiles.h"
 #include "game/scenes/ShrinkToFit.h"
 #include "game/scenes/UiKit.h"
@@ -41,25 +42,29 @@ rt::Text& caption(rt::Scene& scene, rt::GameObject& panel, const char* name, con
 
 BoardMenuPanel& BoardMenuPanel::build(rt::Scene& scene, rt::GameObject& canvas, const ImageSetCatalogue& sets,
                                       rt::GameObject* movesView) {
-    auto& cover = scene.createObject("BoardMenu", &canvas.transform());
+    auto& cover = scene.createObject("OptionsDialog", &canvas.transform());
     cover.addComponent<rt::RectTransform>().stretch();
     cover.addComponent<rt::Image>().color = {0, 0, 0, 0.55f};
     auto& menu = cover.addComponent<BoardMenuPanel>();
     menu.movesView = movesView;
 
-    rt::GameObject& panel = UiKit::panel(scene, cover, "BoardMenuPanel", {0, 0}, {380, 600}).gameObject();
+    rt::GameObject& panel = UiKit::panel(scene, cover, "BoardMenuPanel", {0, 0}, {380, 660}).gameObject();
     panel.addComponent<ShrinkToFit>();
-    UiKit::label(scene, panel, "BoardMenuTitle", "Options", {0, 260}, {340, 44}, 26, true);
-    switchRow<SoundToggleButton>(scene, panel, "Sound", "Sound", 200, menu);
-    switchRow<MusicToggleButton>(scene, panel, "Music", "Music", 144, menu);
-    switchRow<cgBorderToggleButton>(scene, panel, "Border", "Border", 88, menu);
-    caption(scene, panel, "BoardCaption", "Board", 38);
-    SetTiles::boardRow(scene, panel, sets, {0, -10}, 64, 82);
-    caption(scene, panel, "PiecesCaption", "Pieces", -78);
-    SetTiles::piecesRow(scene, panel, sets, {0, -126}, 64, 82);
-    UiKit::button<RubberButton>(scene, panel, "MovesButton", "Moves", {-84, -240}, {150, 54}, Tone::Quiet)
+    UiKit::label(scene, panel, "BoardMenuTitle", "Options", {0, 290}, {340, 44}, 26, true);
+    switchRow<SoundToggleButton>(scene, panel, "Sound", "Sound", 230, menu);
+    switchRow<MusicToggleButton>(scene, panel, "Music", "Music", 174, menu);
+    switchRow<cgBorderToggleButton>(scene, panel, "Border", "Border", 118, menu);
+    caption(scene, panel, "BoardCaption", "Board", 68);
+    SetTiles::boardRow(scene, panel, sets, {0, 20}, 64, 82);
+    caption(scene, panel, "PiecesCaption", "Pieces", -48);
+    SetTiles::piecesRow(scene, panel, sets, {0, -96}, 64, 82);
+    UiKit::button<RubberButton>(scene, panel, "MovesButton", "Moves", {-88, -200}, {168, 54}, Tone::Quiet)
         .mButtonHandler = &menu;
-    UiKit::button<RubberButton>(scene, panel, "CloseButton", "Close", {84, -240}, {150, 54}, Tone::Primary)
+    UiKit::button<RubberButton>(scene, panel, "CloseButton", "Close", {88, -200}, {168, 54}, Tone::Primary)
+        .mButtonHandler = &menu;
+    UiKit::button<RubberButton>(scene, panel, "NewGameButton", "New game", {-88, -266}, {168, 54}, Tone::Quiet)
+        .mButtonHandler = &menu;
+    UiKit::button<RubberButton>(scene, panel, "MainMenuButton", "Main menu", {88, -266}, {168, 54}, Tone::Quiet)
         .mButtonHandler = &menu;
     cover.setActive(false);
     return menu;
@@ -74,6 +79,10 @@ void BoardMenuPanel::HandleButtonClick(GenericButton& button) {
     } else if (name == "MovesButton") {
         Show(false);
         if (movesView) movesView->setActive(true);
+    } else if (name == "NewGameButton" && uiEvents) {
+        uiEvents->ResetTheGame();
+    } else if (name == "MainMenuButton" && uiEvents) {
+        uiEvents->GotoMainMenu();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The board scene's small menu: the sound, music and border switches, the board and
-// pieces sets (applied to the running board at once), the moves view and Close.
+// The board scene's options dialog: the sound, music and border switches, the board and
+// pieces sets (applied to the running board at once), the moves view, a new game, the main
+// menu and Close. The dialog hub shows and hides it.
 #include "game/ui/IButtonHandler.h"
 #include "runtime/core/Tracked.h"
 
@@ -11,6 +12,7 @@ class Scene;
 
 namespace game {
 
+class ChessUIEVents;
 class ImageSetCatalogue;
 
 class BoardMenuPanel : public IButtonHandler {
@@ -23,6 +25,7 @@ public:
     void HandleButtonClick(GenericButton& button) override;
 
     rt::Ref<rt::GameObject> movesView;
+    rt::Ref<ChessUIEVents> uiEvents;
 };
 
 }  // namespace game

@@ -3,14 +3,15 @@
 #include <memory>
 
 #include "chess/rules/cgBoard.h"
-#include "game/audio/MusicManager.h"
-#include "game/audio/SoundFxManager.h"
 #include "game/menus/ChessLevelManager.h"
+#include "game/menus/ChessUIEVents.h"
 #include "game/scenes/ArtLibrary.h"
 #include "game/scenes/BoardBorder.h"
 #include "game/scenes/BoardMenuPanel.h"
 #include "game/scenes/ImageSetCatalogue.h"
-#include "game/scenes/SceneRestart.h"
+#include "game/scenes/GameMenu.h"
+#include "game/scenes/MainMenuReturn.h"
+#include "game/scenes/SceneManagers.h"
 #include "game/scenes/ShellObjects.h"
 #include "game/scenes/TableInterface.h"
 #include "game/scenes/TableWorld.h"
@@ -19,30 +20,14 @@
 #include "game/table/cgEngineOrv.h"
 #include "game/table/cgFitToScreen.h"
 #include "game/table/cgGameOverScriptOrv.h"
-#include "runtime/audio/AudioSource.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
 #include "runtime/gfx/Button.h"
 #include "runtime/gfx/ParticleSystem.h"
-#include "runtime/gfx/Text.h"
 
 namespace game {
 
 namespace {
-
-void addManagers(rt::Scene& scene) {
-    const ArtLibrary::InterfaceClips& clips = ArtLibrary::shared().interfaceClips();
-    auto& sounds = scene.createObject("SoundFxManager").addComponent<SoundFxManager>();
-    sounds.buttonClickSound = clips.buttonClickSound;
-    sounds.popupOpenSound = clips.popupOpenSound;
-    sounds.menuSlidingSound = clips.menuSlidingSound;
-    scene.createObject("ChessLevelManager").addComponent<ChessLevelManager>();
-    const ArtLibrary::Music& tracks = ArtLibrary::shared().music();
-    auto& music = scene.createObject("MusicManager").addComponent<MusicManager>();
-    music.defaultMusicAudioClip = {tracks.titleTheme, tracks.gameTheme};
-    music.audioSource->setClip(tracks.gameTheme);
-    music.audioSource->setLoop(true);
-}
 
 // The sets the scene starts with: those chosen in this run, else the stored names, else the defaults.
 BoardImageSet* startingBoardSet(const ImageSetCatalogue& sets) {
@@ -62,12 +47,15 @@ PiecesImageSet* startingPiecesSet(const ImageSetCatalogue& sets) {
 void GameScene::registerIn(rt::SceneManager& scenes) { scenes.registerScene(kName, build); }
 
 void GameScene::build(rt::Scene& scene) {
-    addManagers(scene);
+    SceneManagers::add(scene, ArtLibrary::shared().music().gameTheme);
     ShellObjects::addTo(scene);
     scene.createObject("ScreenController").addComponent<ChessScreenController>().shouldHandlePause = true;
     const ImageSetCatalogue& sets = ImageSetCatalogue::ensure(scene);
     TableWorld::Objects world = TableWorld::build(scene);
     TableInterface::Objects ui = TableInterface::build(scene);
+    BoardMenuPanel& menu = BoardMenuPanel::build(scene, *ui.canvas, sets, ui.movesView);
+    ChessUIEVents& hub = GameMenu::build(scene, *ui.movesView, menu.gameObject(), *ui.menuButton);
+    menu.uiEvents = &hub;
 
     rt::GameObject& board = *world.board;
     auto& fit = board.addComponent<cgFitToScreen>();
@@ -79,12 +67,14 @@ void GameScene::build(rt::Scene& scene) {
     engine.engineLoadBar = ui.progressBar;
 
     auto& controller = board.addComponent<cgChessBoardScriptOrv>();
+    controller.uiEvents = &hub;
+    hub.winGamePopup = ui.popup;
     controller.displayAs3d = false;
     controller._abstractBoard = std::make_shared<chess::cgBoard>();
     controller.chessSquareHolder = world.squares;
     controller.chessPieceHolder = world.pieces;
     controller.ChessPiecePrefab = TableWorld::piecePrefab();
-    controller.MainMenuPrefab = {"MainMenu", [](rt::GameObject& o) { o.addComponent<SceneRestart>(); }};
+    controller.MainMenuPrefab = {"MainMenu", [](rt::GameObject& o) { o.addComponent<MainMenuReturn>(); }};
     controller.flipTarget = &board;
     controller.borderSpriteContainer = world.border;
     controller.capturedPiecesLayout = TableWorld::capturedPieces();
@@ -113,14 +103,6 @@ void GameScene::build(rt::Scene& scene) {
         controller.loseSound = pieces->loseSound;
     }
     world.border->addComponent<BoardBorder>().board = &controller;
-
-    // The menu button opens the small options menu; the moves view is reached from there.
-    BoardMenuPanel* menu = &BoardMenuPanel::build(scene, ui.menuButton->transform().parent()->gameObject(), sets,
-                                                  ui.movesView);
-    rt::Button& menuButton = *ui.menuButton->getComponent<rt::Button>();
-    menuButton.onClick.clear();
-    menuButton.onClick.add([menu] { menu->Show(true); });
-    ui.menuButton->findChild("Text")->getComponent<rt::Text>()->text = "Menu";
 
     cgChessBoardScriptOrv* table = &controller;
     ui.popupContinueButton->getComponent<rt::Button>()->onClick.add([table] { table->ShowGameOverScreen(); });

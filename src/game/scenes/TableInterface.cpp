@@ -120,13 +120,14 @@ void buildGameOverScreen(rt::Scene& scene, rt::GameObject& canvas, TableInterfac
 TableInterface::Objects TableInterface::build(rt::Scene& scene) {
     Objects made;
     auto& canvasObject = scene.createObject("Interface");
+    made.canvas = &canvasObject;
     auto& canvas = canvasObject.addComponent<rt::Canvas>();
     canvas.referenceWidth = 450;
     canvas.referenceHeight = 800;
     canvas.matchWidthOrHeight = 0.5f;
     auto& layout = canvasObject.addComponent<OrientationLayout>();
 
-    rt::Button& menu = button(scene, canvasObject, "MenuButton", "Moves", kTopLeft, {58, -34}, {96, 44}, kQuietButton);
+    rt::Button& menu = button(scene, canvasObject, "MenuButton", "Menu", kTopLeft, {58, -34}, {96, 44}, kQuietButton);
     made.menuButton = &menu.gameObject();
     layout.add(*made.menuButton->getComponent<rt::RectTransform>(), {kTopLeft, {58, -34}, {96, 44}},
                {kTopLeft, {58, -34}, {96, 44}});
@@ -165,8 +166,6 @@ TableInterface::Objects TableInterface::build(rt::Scene& scene) {
     made.thinkingIndicator->setActive(false);
 
     buildMovesView(scene, canvasObject, made);
-    rt::GameObject* movesView = made.movesView;
-    menu.onClick.add([movesView] { movesView->setActive(!movesView->activeSelf()); });
     buildPopup(scene, canvasObject, made);
     buildGameOverScreen(scene, canvasObject, made);
     return made;

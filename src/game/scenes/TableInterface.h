@@ -16,6 +16,7 @@ class cgGameOverScriptOrv;
 class TableInterface {
 public:
     struct Objects {
+        rt::GameObject* canvas = nullptr;
         rt::GameObject* menuButton = nullptr;
         rt::Text* message = nullptr;
         rt::GameObject* thinkingIndicator = nullptr;

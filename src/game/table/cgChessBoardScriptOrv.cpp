@@ -8,7 +8,9 @@
 
 #include "chess/rules/cgCastlingMove.h"
 #include "chess/rules/cgEnPassantMove.h"
+#include "game/menus/BackKeyRouter.h"
 #include "game/menus/BoardImageSet.h"
+#include "game/menus/ChessUIEVents.h"
 #include "game/menus/ChessLevelManager.h"
 #include "game/menus/PiecesImageSet.h"
 #include "game/table/GameOutcome.h"
@@ -23,7 +25,6 @@
 #include "runtime/core/Input.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
-#include "runtime/core/SceneManager.h"
 #include "runtime/core/Screen.h"
 #include "runtime/core/Time.h"
 #include "runtime/gfx/Camera.h"
@@ -65,6 +66,8 @@ cgChessBoardScriptOrv::cgChessBoardScriptOrv() {
 void cgChessBoardScriptOrv::awake() {
     HideAttackParticles();
     Mode = ChessLevelManager::GetBoardMode();
+    if (!uiEvents) uiEvents = ChessUIEVents::Find(scene());
+    if (uiEvents) uiEvents->HideOptionsDialog();
     if (PiecesImageSet* chosen = ChessLevelManager::selectedPiecesImageSet.get()) piecesImageSet = chosen;
     if (BoardImageSet* chosen = ChessLevelManager::selectedBoardImageSet.get()) boardImageSet = chosen;
     if (!(std::exchange(resumeOnOpen, false) && resumeSavedGame())) cgChessBoardScript::awake();
@@ -74,7 +77,7 @@ void cgChessBoardScriptOrv::awake() {
 }
 
 void cgChessBoardScriptOrv::update() {
-    if (rt::Input::keyDown(rt::Key::Back) && shown(_gameOverScreen)) MainMenu();
+    if (rt::Input::keyDown(rt::Key::Back)) handleBackKey();
     kitUpdate();
     if ((rt::Input::control() && rt::Input::keyDown(rt::Key::Z)) || rt::Input::keyDown(rt::Key::Backspace)) TakeBack();
     replayPendingTouches();
@@ -501,7 +504,10 @@ void cgChessBoardScriptOrv::getSquares() {
 }
 
 // Touches count only on a human's turn, which excludes a running search.
-bool cgChessBoardScriptOrv::inputGateOpen() const { return playerCanMove(); }
+bool cgChessBoardScriptOrv::inputGateOpen() const {
+    if (uiEvents && (uiEvents->IsOptionsVisible() || uiEvents->IsMovesViewVisible())) return false;
+    return playerCanMove();
+}
 
 // While the last move is still animating, a touch waits for its end instead of being lost.
 bool cgChessBoardScriptOrv::waitingForAnimation() const {
@@ -843,20 +849,31 @@ void cgChessBoardScriptOrv::ShowPreGameOverPopup() {}
 
 void cgChessBoardScriptOrv::ShowGameOverScreen() {
     if (Mode == BoardMode::EngineVsEngine || Mode == BoardMode::PlayerVsPlayer) {
-        leaveBoard();
+        if (uiEvents) uiEvents->GotoMainMenu();
         return;
     }
+    if (uiEvents) uiEvents->HideMovesView();
     setShown(preGameOverPopup, false);
     setShown(_gameOverScreen, true);
     playSound(winGameSound);
 }
 
 void cgChessBoardScriptOrv::StartNewGame() {
-    if (Mode == BoardMode::EngineVsEngine) leaveBoard();
+    if (Mode == BoardMode::EngineVsEngine && uiEvents) uiEvents->ResetTheGame();
 }
 
-// Until the title scene exists, leaving the board loads the board scene afresh.
-void cgChessBoardScriptOrv::leaveBoard() { rt::SceneManager::current().load(scene().name()); }
+// A dialog or the web view takes the key first; then the game-over screen, the moves view and
+// the options dialog, in that order.
+void cgChessBoardScriptOrv::handleBackKey() {
+    if (BackKeyRouter::toTopmostModal()) return;
+    if (shown(_gameOverScreen)) {
+        MainMenu();
+    } else if (uiEvents && uiEvents->IsMovesViewVisible()) {
+        uiEvents->HideMovesView();
+    } else if (uiEvents) {
+        uiEvents->ToggleOptionsDialog();
+    }
+}
 
 // --- Highlights
 

@@ -22,6 +22,7 @@ class ParticleSystem;
 namespace game {
 
 class BoardImageSet;
+class ChessUIEVents;
 class PiecesImageSet;
 class cgChessPieceScriptOrv;
 class cgSquareScriptOrv;
@@ -107,6 +108,7 @@ public:
     static constexpr std::array<std::uint8_t, 5> _strongDepthDifficulties{0, 2, 4, 4, 5};
     bool isGameOver = false;
     rt::GameObject* preGameOverPopup = nullptr;
+    ChessUIEVents* uiEvents = nullptr;  // the dialog hub, found at creation
     chess::cgMovePtr previousMove;
     cgChessPieceScriptOrv* previousPiece = nullptr;
     bool isDragging = false;
@@ -181,7 +183,7 @@ private:
     std::string movesText(const chess::cgMoveList& moves) const;
     void recordResult(const GameOutcome& outcome, int level);
     void showWinnerImage(bool whiteWins, bool blackWins, bool show);
-    void leaveBoard();
+    void handleBackKey();
     // Lays the captured pieces out for the screen's orientation, smaller than in play.
     void arrangeCapturedPieces();
     void clearMarks();

@@ -46,6 +46,10 @@ void ConfirmDialog::Hide() {
     animator->setTrigger("Off");
 }
 
+bool ConfirmDialog::IsAnimating() const {
+    return animator && (animator->isPlaying() || animator->isTriggerSet("On") || animator->isTriggerSet("Off"));
+}
+
 void ConfirmDialog::ResetAnimationParameters() {
     if (!animator) return;
     animator->setBool("On", false);

@@ -26,6 +26,8 @@ public:
     virtual void Show();
     virtual void Hide();
     void ResetAnimationParameters();
+    // Popping in or shrinking away: its buttons wait until it is over.
+    bool IsAnimating() const;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/core/Input.h"
+#include "runtime/platform/Platform.h"
 
 namespace game {
 
@@ -15,5 +16,7 @@ void Util::update() {
                              std::fabs(Input::axis(rt::Axis::Vertical)) > kAxisDeadZone;
     if (directionKey || stickPushed) isTouchDetected = false;
 }
+
+bool Util::IsKindle() { return rt::Platform::deviceModel().find("Amazon") != std::string::npos; }
 
 }  // namespace game

@@ -12,6 +12,9 @@ public:
 
     static inline bool isTouchDetected = false;
 
+    // An Amazon device, whose store is not the one the store addresses lead to.
+    static bool IsKindle();
+
     void update() override;
 };
 

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(BoardMenuPanelTest, TheMenuButtonOpensTheMenuWithTheStoredChoices) {
-    EXPECT_TRUE(object("BoardMenu").activeInHierarchy());
+    EXPECT_TRUE(object("OptionsDialog").activeInHierarchy());
     EXPECT_TRUE(isOn("BoardBasic"));
     EXPECT_FALSE(isOn("BoardWood"));
     EXPECT_TRUE(isOn("PiecesBasic"));
@@ -111,7 +111,7 @@ TEST_F(BoardMenuPanelTest, TheMusicSwitchStopsTheMusicAndMovesAndCloseLeaveTheMe
 
     tapElement(object("MovesButton"));
     runSeconds(0.3);
-    EXPECT_FALSE(object("BoardMenu").activeSelf());
+    EXPECT_FALSE(object("OptionsDialog").activeSelf());
     EXPECT_TRUE(object("MovesView").activeSelf());
 }
 
@@ -119,7 +119,7 @@ TEST_F(BoardMenuPanelTest, TheMenuFitsUprightAndOnItsSide) {
     for (auto [w, h] : {std::pair{450, 800}, {800, 450}, {975, 450}, {600, 800}}) {
         backend.setScreenSize(w, h);
         frames(2);
-        test::expectControlsFit(object("BoardMenu"), w, h);
+        test::expectControlsFit(object("OptionsDialog"), w, h);
     }
 }
 

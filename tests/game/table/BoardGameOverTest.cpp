@@ -4,6 +4,7 @@
 
 #include "BoardTest.h"
 #include "game/menus/LevelManager.h"
+#include "game/shell/LoadingScreenController.h"
 #include "game/table/cgGameOverScriptOrv.h"
 #include "runtime/core/Scene.h"
 #include "runtime/gfx/Button.h"
@@ -103,21 +104,18 @@ TEST_F(BoardGameOverTest, StalemateTiesAndMarksTheKingsSurroundings) {
     EXPECT_FALSE(overlayShown("c8", "CheckHighlighter"));
 }
 
-TEST_F(BoardGameOverTest, TheBackKeyOnTheGameOverScreenLeavesTheBoard) {
+TEST_F(BoardGameOverTest, TheBackKeyOnTheGameOverScreenGoesToTheMainMenu) {
     openAt("k7/8/8/2Q5/8/8/8/7K w - - 0 1", BoardMode::PlayerVsEngine, 2);
     play("c5", "c7");
     ASSERT_TRUE(board().isGameOver);
     clickContinue();
-    const cgChessBoardScriptOrv* finished = &board();
     backend.typeKey(rt::Key::Back);
     frames(3);
-    EXPECT_NE(&board(), finished);
-    EXPECT_FALSE(board().isGameOver);
-    EXPECT_EQ(code("c7"), -1) << "the new board starts from the standard position";
-    EXPECT_EQ(code("e1"), 6);
+    EXPECT_EQ(scene().name(), "LoadingScene");
+    EXPECT_EQ(LoadingScreenController::nextSceneName, "TitleScene");
 }
 
-TEST_F(BoardGameOverTest, TwoPlayersCountOnlyThePlayAndMoveOnToANewBoard) {
+TEST_F(BoardGameOverTest, TwoPlayersCountOnlyThePlayAndGoToTheMainMenu) {
     open(BoardMode::PlayerVsPlayer, 4);
     play("f2", "f3");
     play("e7", "e5");
@@ -129,13 +127,10 @@ TEST_F(BoardGameOverTest, TwoPlayersCountOnlyThePlayAndMoveOnToANewBoard) {
     EXPECT_EQ(board().preGameWinWinnerImage->sprite, *board().GetKing(false)->GetSprite());
     EXPECT_EQ(counts(4), (Counts{1, 0, 0, 0}));
 
-    const cgChessBoardScriptOrv* finished = &board();
     clickContinue();
     frames(2);
-    EXPECT_NE(&board(), finished);
-    EXPECT_FALSE(board().isGameOver);
-    EXPECT_TRUE(board()._abstractBoard->moves.empty());
-    EXPECT_FALSE(board()._gameOverScreen->activeSelf());
+    EXPECT_EQ(scene().name(), "LoadingScene") << "no game-over screen between two players";
+    EXPECT_EQ(LoadingScreenController::nextSceneName, "TitleScene");
 }
 
 TEST_F(BoardGameOverTest, EnginesAgainstEachOtherRecordNothing) {

@@ -1,0 +1,94 @@
+#include "game/scenes/TitleScene.h"
+
+#include "game/menus/ScreenUIManager.h"
+#include "game/menus/UIEvents.h"
+#include "game/prompts/PolicyLink.h"
+#include "game/prompts/RateDialogChecker.h"
+#include "game/scenes/ArtLibrary.h"
+#include "game/scenes/HubDialogs.h"
+#include "game/scenes/OptionsScreen.h"
+#include "game/scenes/SceneManagers.h"
+#include "game/scenes/TitlePanels.h"
+#include "game/shell/ChessScreenController.h"
+#include "game/ui/CanvasFit.h"
+#include "game/ui/DialogLook.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "runtime/gfx/Camera.h"
+#include "runtime/gfx/Canvas.h"
+#include "runtime/gfx/RectTransform.h"
+
+namespace game {
+
+namespace {
+
+using Look = DialogLook;
+using Action = TitlePanels::Action;
+
+void addCamera(rt::Scene& scene) {
+    auto& eye = scene.createObject("Main Camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPosition({0, 0, -10});
+    auto& camera = eye.addComponent<rt::Camera>();
+    camera.orthographicSize = 5;
+    camera.backgroundColor = Look::kBackground;
+}
+
+ScreenUIManager::Screen screenOf(const char* id, rt::GameObject* panel) {
+    return {id, panel ? panel->getComponent<rt::RectTransform>() : nullptr, {}};
+}
+
+}  // namespace
+
+void TitleScene::registerIn(rt::SceneManager& scenes) { scenes.registerScene(kName, build); }
+
+void TitleScene::build(rt::Scene& scene) {
+    SceneManagers::add(scene, ArtLibrary::shared().music().titleTheme);
+    addCamera(scene);
+    scene.createObject("ScreenController").addComponent<ChessScreenController>();
+    auto& hub = scene.createObject("UIEvents").addComponent<UIEvents>();
+    auto& checker = scene.createObject("RateDialogChecker").addComponent<RateDialogChecker>();
+    checker.number_of_runs_per_prompt = 5;
+    checker.manual_tracking = false;
+    auto& link = scene.createObject("PolicyLink").addComponent<PolicyLink>();
+
+    auto& canvasObject = scene.createObject("Interface");
+    canvasObject.addComponent<rt::Canvas>();
+    canvasObject.addComponent<CanvasFit>();
+    auto& manager = scene.createObject("ScreenUIManager").addComponent<ScreenUIManager>();
+    manager.screenTransitionSpeed = kScreenTransitionMilliseconds;
+    manager.overlayCanvas = &canvasObject;
+    ScreenUIManager* m = &manager;
+    UIEvents* h = &hub;
+    PolicyLink* policy = &link;
+
+    rt::GameObject& title = TitlePanels::titleScreen(
+        scene, canvasObject,
+        {{"PlayButton", "Play", Look::kPrimary, [m] { m->OnPlayButtonClicked(); }},
+         {"OptionsButton", "Options", Look::kSecondary, [m] { m->OnOptionsButtonClicked(); }},
+         {"HelpButton", "Help", Look::kSecondary, [m] { m->OnHelpButtonClicked(); }},
+         {"StatisticsButton", "Statistics", Look::kSecondary, [m] { m->ShowStatDialog(); }}},
+        {{"GDPRButton", "Ad choices", Look::kSecondary, [m] { m->OnGDPRButtonClicked(); }},
+         {"PrivacyButton", "Privacy", Look::kSecondary, [policy] { policy->OpenLink(); }},
+         {"WebButton", "More games", Look::kSecondary, [m] { m->OnWebButtonClicked(); }}});
+    OptionsScreen::Objects options = OptionsScreen::build(scene, canvasObject, manager, hub);
+    rt::GameObject& help = TitlePanels::helpScreen(scene, canvasObject, [m] { m->OnHelpBackButtonClicked(); });
+    rt::GameObject& loading = TitlePanels::loadingScreen(scene, canvasObject);
+    manager.statDialog = &TitlePanels::statisticsPopup(scene, canvasObject, [m] { m->HideStatDialog(); });
+    manager.optionsDialogBackButton = options.backButton;
+    manager.optionsDialogContinueButton = options.continueButton;
+    HubDialogs::build(scene, canvasObject, *h);
+
+    manager.screens = {screenOf(ScreenUIManager::TitleScreenId, &title),
+                       screenOf(ScreenUIManager::OptionsScreenId, options.screen),
+                       screenOf(ScreenUIManager::HelpScreenId, &help),
+                       screenOf(ScreenUIManager::LoadingScreenId, &loading),
+                       screenOf(ScreenUIManager::BlankScreenId, nullptr),
+                       screenOf(ScreenUIManager::BoardScreenId, nullptr),
+                       screenOf(ScreenUIManager::CategoryListScreenId, nullptr),
+                       screenOf(ScreenUIManager::LevelListScreenId, nullptr),
+                       screenOf(ScreenUIManager::NextLevelScreenId, nullptr),
+                       screenOf(ScreenUIManager::TutorialPopupScreenId, nullptr)};
+}
+
+}  // namespace game
