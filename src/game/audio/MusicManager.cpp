@@ -74,7 +74,8 @@ void MusicManager::start() {
 }
 
 void MusicManager::TurnOn(bool shouldTurnOn, bool shouldSaveToPref) {
-    rt::Log::debug(std::string("MusicManager::TurnOn ") + truth(shouldTurnOn) + " mAudioHasBegin=" + truth(mAudioHasBegin));
+    rt::Log::debug(std::string("MusicManager::TurnOn ") + truth(shouldTurnOn) +
+                   " mAudioHasBegin=" + truth(mAudioHasBegin));
     mIsOn = shouldTurnOn;
     if (shouldSaveToPref) store().setString(kMusicIsOnKey, mIsOn ? "true" : "false");
     if (!mIsOn) {

@@ -74,7 +74,8 @@ PlayerToggleButton& playerRow(rt::Scene& scene, rt::GameObject& panel, const cha
         image.raycastTarget = false;
     }
     UiKit::label(scene, panel, name + "Label", name, {-75, y}, {110, 40}, 21, true, rt::TextAnchor::MiddleLeft);
-    auto& toggle = UiKit::button<PlayerToggleButton>(scene, panel, name + "Player", "", {102, y}, {176, 50}, Tone::Quiet);
+    auto& toggle =
+        UiKit::button<PlayerToggleButton>(scene, panel, name + "Player", "", {102, y}, {176, 50}, Tone::Quiet);
     auto& human = UiKit::element(scene, toggle.gameObject(), "HumanLook", {0.5f, 0.5f}, {0, 0}, {176, 50});
     auto& humanImage = human.addComponent<rt::Image>();
     humanImage.sprite = UiKit::sprite("primary", {176, 50});
