@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/scenes/OrientationLayout.h"
+#include "game/table/MovesView.h"
 #include "game/table/cgGameOverScriptOrv.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
@@ -69,18 +70,27 @@ rt::Text& textElement(rt::Scene& scene, rt::GameObject& parent, const char* name
     return label(element(scene, parent, name, kCentre, position, size), text, fontSize, color, bold);
 }
 
+// The board writes the whole list into a label of its own; the view shows the part that fits.
 void buildMovesView(rt::Scene& scene, rt::GameObject& canvas, TableInterface::Objects& made) {
     made.movesView = &fullScreen(scene, canvas, "MovesView", kDim);
-    auto& close = made.movesView->addComponent<rt::Button>();
-    rt::GameObject* view = made.movesView;
-    close.onClick.add([view] { view->setActive(false); });
+    auto& view = made.movesView->addComponent<MovesView>();
     auto& panel = element(scene, *made.movesView, "MovesPanel", kCentre, {0, 0}, {380, 560});
-    panel.addComponent<rt::Image>().color = kPanel;
+    auto& panelLook = panel.addComponent<rt::Image>();
+    panelLook.color = kPanel;
+    panelLook.raycastTarget = false;  // touches on the panel scroll or close the view
     textElement(scene, panel, "MovesTitle", "Moves", {0, 250}, {340, 40}, 24, kInk, true);
+    rt::Button& close = button(scene, panel, "MovesCloseButton", "X", {1, 1}, {-30, -30}, {44, 44}, kQuietButton);
+    MovesView* viewer = &view;
+    close.onClick.add([viewer] { viewer->Close(); });
+    auto& whole = element(scene, panel, "MovesSource", kCentre, {0, 0}, {0, 0});
+    made.movesText = &label(whole, "Moves:\n", 17, kInk);
+    whole.setActive(false);
     auto& list = element(scene, panel, "MovesList", kCentre, {0, -20}, {340, 470});
-    made.movesText = &label(list, "Moves:\n", 17, kInk);
-    made.movesText->style = rt::FontStyle::Mono;
-    made.movesText->alignment = rt::TextAnchor::UpperLeft;
+    view.list = &label(list, "", 17, kInk);
+    view.list->style = rt::FontStyle::Mono;
+    view.list->alignment = rt::TextAnchor::UpperLeft;
+    view.source = made.movesText;
+    view.listHeight = 470;
     made.movesView->setActive(false);
 }
 
