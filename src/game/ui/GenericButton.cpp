@@ -16,11 +16,6 @@ namespace game {
 
 namespace {
 
-rt::GameObject* child(const rt::Transform& parent, const char* name) {
-    rt::Transform* found = parent.find(name);
-    return found ? &found->gameObject() : nullptr;
-}
-
 void show(const rt::Ref<rt::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
@@ -33,15 +28,15 @@ GenericButton::GenericButton() {
 }
 
 void GenericButton::awake() {
-    highlighter = child(transform(), "Highlighter");
-    downStateLayer = child(transform(), "DownState");
+    highlighter = childNamed("Highlighter");
+    downStateLayer = childNamed("DownState");
     show(highlighter, false);
     show(downStateLayer, false);
 }
 
 void GenericButton::start() {
     mHitPlane.point = transform().position();
-    if (rt::GameObject* text = child(transform(), "Text")) {
+    if (rt::GameObject* text = childNamed("Text")) {
         if (auto* label = text->getComponent<rt::Text>()) label->text = mLabel;
     }
     if (!mButtonHandler) {
@@ -58,14 +53,14 @@ void GenericButton::HideDownState() { show(downStateLayer, false); }
 
 void GenericButton::SetText(const std::string& text) {
     mLabel = text;
-    if (rt::GameObject* object = child(transform(), "Text")) {
+    if (rt::GameObject* object = childNamed("Text")) {
         if (auto* label = object->getComponent<rt::Text>()) label->text = text;
     }
 }
 
 void GenericButton::Enable(bool enable) {
     isEnabled = enable;
-    if (rt::GameObject* disabled = child(transform(), "DisabledState")) disabled->setActive(!enable);
+    if (rt::GameObject* disabled = childNamed("DisabledState")) disabled->setActive(!enable);
 }
 
 void GenericButton::SetVisible(bool visible) {
@@ -155,6 +150,11 @@ rt::Vec3 GenericButton::hitPoint() const {
     const float distance = rt::Vec3::dot(mHitPlane.point - ray.origin, mHitPlane.normal) / facing;
     if (distance < 0) return {};
     return ray.pointAt(distance);
+}
+
+rt::GameObject* GenericButton::childNamed(const char* name) const {
+    rt::Transform* found = transform().find(name);
+    return found ? &found->gameObject() : nullptr;
 }
 
 void GenericButton::playClickSound() const {

@@ -81,6 +81,8 @@ public:
     void onPointerExit(const rt::PointerEvent& e) override;
 
 protected:
+    // A direct child by name, or none.
+    rt::GameObject* childNamed(const char* name) const;
     // The point under the pointer on the button's plane; the origin when the plane is
     // out of the camera's sight.
     rt::Vec3 hitPoint() const;

@@ -5,18 +5,9 @@
 
 namespace game {
 
-namespace {
-
-rt::GameObject* child(const rt::Transform& parent, const char* name) {
-    rt::Transform* found = parent.find(name);
-    return found ? &found->gameObject() : nullptr;
-}
-
-}  // namespace
-
 void ToggleButton::awake() {
-    if (!onState) onState = child(transform(), "On");
-    if (!offState) offState = child(transform(), "Off");
+    if (!onState) onState = childNamed("On");
+    if (!offState) offState = childNamed("Off");
     GenericButton::awake();
 }
 
