@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
 #include "LoopbackHttpServer.h"
 #include "ShellFixture.h"
@@ -116,6 +118,15 @@ TEST_F(GDPRDialogControllerTest, TheServerTextsAreTrimmedAndUsed) {
     EXPECT_EQ(label("GDPR/GDPRDialog1/YesButton/Text"), "Sure");
     EXPECT_EQ(label("GDPR/GDPRDialog1/NoButton/Text"), "Nope");
     EXPECT_EQ(label("GDPR/GDPRDialog2/Text"), "Server body two");
+}
+
+TEST_F(GDPRDialogControllerTest, TheConsentFileInTheRepositorysServerFolderIsShown) {
+    std::ifstream in(std::string(SERVER_FILES) + "/gdpr/cst.xml");
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    serve(LoopbackHttpServer::reply(200, "OK", xml));
+    open();
+    EXPECT_TRUE(GDPRDialogController::isVisible);
+    EXPECT_EQ(label("GDPR/GDPRDialog1/TitleText"), "Ads that fit you?");
 }
 
 TEST_F(GDPRDialogControllerTest, BadAnswersFallBackToTheBuiltInTexts) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
 #include "LoopbackHttpServer.h"
 #include "ShellFixture.h"
@@ -124,6 +126,14 @@ TEST_F(ServerSettingsTest, AFailedOrRefusedAnswerChangesNothing) {
         EXPECT_FALSE(ServerSettings::hasSettingsBeenLoaded) << c.why;
         settings->gameObject().destroyImmediate();
     }
+}
+
+TEST_F(ServerSettingsTest, TheFileInTheRepositorysServerFolderIsValid) {
+    std::ifstream in(std::string(SERVER_FILES) + "/chess/config/2023-05.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ServerSettings::ApplySettingsText(text), 2);
+    EXPECT_TRUE(GenericGameSettings::showInterstitialWhenStartingRound);
+    EXPECT_FLOAT_EQ(ScreenController::delayPerInterstitialInSeconds, 90);
 }
 
 TEST_F(ServerSettingsTest, TheLoggedAnswerIsEscapedAndCapped) {
