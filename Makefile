@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test bench clean
+.PHONY: setup build play test bench fuzz sanitize clean
 
 setup:
 	@scripts/setup
@@ -19,6 +19,15 @@ test: build
 
 bench: build
 	@scripts/bench $(BUILD)
+
+# Each fuzz target for FUZZ_SECONDS (a minute by default), in build-fuzz.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/fuzz $(FUZZ_SECONDS)
+
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize.
+sanitize:
+	@scripts/sanitize
 
 clean:
 	rm -rf $(BUILD)

@@ -223,7 +223,9 @@ TEST(FastBoardTest, CastlingOntoAnAdjacentRookIsRefusedWhenTheRookIsAttacked) {
 TEST(FastBoardTest, SameListsAndStatesFromRandomPlacements) {
     std::mt19937 random(7);
     const int8_t codes[] = {1, 1, 1, 2, 3, 4, 5, 6, -1, -1, -1, -2, -3, -4, -5, -6};
-    for (auto [width, height] : {std::pair{8, 8}, {3, 8}, {10, 8}, {5, 6}}) {
+    for (const auto& size : {std::pair{8, 8}, {3, 8}, {10, 8}, {5, 6}}) {
+        const auto [width, height] = size;
+        const int boardWidth = width;  // a lambda may not capture a structured binding before clang 16
         const int count = width * height;
         for (int placement = 0; placement < 30; ++placement) {
             std::vector<int8_t> squares(static_cast<size_t>(count), 0);
@@ -232,7 +234,7 @@ TEST(FastBoardTest, SameListsAndStatesFromRandomPlacements) {
                 if (static_cast<int>(random() % 40) < density) code = codes[random() % std::size(codes)];
             }
             auto place = [&](int file, int row, int8_t code) {
-                squares[static_cast<size_t>(row * width + file)] = code;
+                squares[static_cast<size_t>(row * boardWidth + file)] = code;
             };
             const int king = static_cast<int>(random() % static_cast<unsigned>(width));
             place(king, height - 1, 6);
@@ -299,12 +301,14 @@ TEST(FastBoardTest, CastlingScoreAfterAMoveIsKnownBeforeIt) {
     }
     // Rooks beside the king castle onto its square; odd sizes move the start squares.
     std::mt19937 random(13);
-    for (auto [width, height] : {std::pair{8, 8}, {3, 8}, {10, 8}, {5, 6}}) {
+    for (const auto& size : {std::pair{8, 8}, {3, 8}, {10, 8}, {5, 6}}) {
+        const auto [width, height] = size;
+        const int boardWidth = width;  // a lambda may not capture a structured binding before clang 16
         for (int placement = 0; placement < 20; ++placement) {
             std::vector<int8_t> squares(static_cast<size_t>(width * height), 0);
             const int king = static_cast<int>(random() % static_cast<unsigned>(width));
             auto place = [&](int file, int row, int8_t code) {
-                squares[static_cast<size_t>(row * width + file)] = code;
+                squares[static_cast<size_t>(row * boardWidth + file)] = code;
             };
             place(king, height - 1, 6);
             place(king, 0, -6);
