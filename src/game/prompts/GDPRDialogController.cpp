@@ -11,6 +11,7 @@
 #include "game/ui/DialogLook.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/ModalInput.h"
 #include "runtime/core/PrefabLibrary.h"
 #include "runtime/core/ProcessReset.h"
 #include "runtime/core/Scene.h"
@@ -270,6 +271,7 @@ void GDPRDialogController::ShowDialog() {
     if (blackAreaAnimator) blackAreaAnimator->setTrigger("Running");
     if (gdprDialog1) gdprDialog1->Show();
     isVisible = true;
+    rt::ModalInput::open(gameObject());
 }
 
 void GDPRDialogController::update() {
@@ -375,6 +377,7 @@ void GDPRDialogController::InitiateSelfDestruct() {
 void GDPRDialogController::SelfDestruct() {
     if (instance.get() == this) instance.reset();
     isVisible = false;
+    rt::ModalInput::close(gameObject());
     gameObject().destroy();
 }
 

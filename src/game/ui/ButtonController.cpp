@@ -8,6 +8,7 @@
 #include "game/ui/Util.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Input.h"
+#include "runtime/core/ModalInput.h"
 #include "runtime/core/Time.h"
 #include "runtime/gfx/Text.h"
 
@@ -75,7 +76,7 @@ void ButtonController::update() {
     }
     if (isTouchDetected) UnhighlightAll();
     isTouchDetected = false;
-    if (foreignDialogShowing()) return;
+    if (foreignDialogShowing() || rt::ModalInput::blocks(*this)) return;
 
     float h = Input::axis(rt::Axis::Horizontal);
     float v = Input::axis(rt::Axis::Vertical);

@@ -2,6 +2,7 @@
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Input.h"
+#include "runtime/core/ModalInput.h"
 #include "runtime/core/Scene.h"
 #include "runtime/gfx/Button.h"
 #include "runtime/gfx/Canvas.h"
@@ -24,6 +25,7 @@ void WebViewOverlay::configure(std::string url, WebViewSettings settings, WebVie
     settings_ = std::move(settings);
     callbacks_ = std::move(callbacks);
     build();
+    ModalInput::open(gameObject());
     Ref<WebViewOverlay> self(this);
     call_ = HttpClient::instance().get({url_, {}, kTimeoutSeconds}, [self](const HttpResponse& r) {
         WebViewOverlay* o = self.get();
@@ -114,6 +116,7 @@ void WebViewOverlay::closeAndReport() {
     if (closing_) return;
     closing_ = true;
     auto onClosed = callbacks_.onClosed;
+    ModalInput::close(gameObject());
     gameObject().destroyImmediate();
     if (onClosed) onClosed();
 }

@@ -11,6 +11,7 @@
 #include "game/shell/PromptHooks.h"
 #include "runtime/core/AppSettings.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/ModalInput.h"
 #include "runtime/gfx/Button.h"
 #include "runtime/gfx/Canvas.h"
 #include "runtime/gfx/RectTransform.h"
@@ -79,12 +80,14 @@ TEST_F(GDPRDialogControllerTest, WithoutTheServerTheBuiltInTextsShowAndYesStores
     EXPECT_TRUE(pageShown("GDPR/GDPRDialog1"));
     EXPECT_FALSE(pageShown("GDPR/GDPRDialog2"));
     EXPECT_EQ(label("GDPR/GDPRDialog1/TitleText"), GDPRDialogController::kTitleText);
+    EXPECT_EQ(rt::ModalInput::top(), dialog());  // Back and Return are the dialog's
     click("GDPR/GDPRDialog1/YesButton");
     EXPECT_EQ(stored(), "pa");
     EXPECT_EQ(AdMobController::npa, "0");
     runSeconds(1.1);
     EXPECT_EQ(GDPRDialogController::instance.get(), nullptr);
     EXPECT_FALSE(GDPRDialogController::isVisible);
+    EXPECT_EQ(rt::ModalInput::top(), nullptr);
 }
 
 TEST_F(GDPRDialogControllerTest, AnswerPathsStoreTheChoiceOnlyWhenItIsMade) {

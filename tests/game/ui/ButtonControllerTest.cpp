@@ -8,6 +8,7 @@
 #include "game/ui/GenericButton.h"
 #include "game/ui/GenericDialogController.h"
 #include "game/ui/Util.h"
+#include "runtime/core/ModalInput.h"
 
 namespace game {
 namespace {
@@ -143,6 +144,26 @@ TEST_F(ButtonControllerTest, KeysLeaveAForeignDialogAlone) {
     for (GenericButton* b : buttons) b->mButtonHandler = &dialog;
     key(rt::Key::Right);
     EXPECT_EQ(highlighted(), "B");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The consent question or the web view on top: Return is theirs, not the row's behind them.
+TEST_F(ButtonControllerTest, AModalOwnerOnTopKeepsTheKeysFromTheButtonsBehindIt) {
+    frames(1);
+    rt::GameObject& overlay = scene().createObject("Overlay");
+    rt::ModalInput::open(overlay);
+    key(rt::Key::Right);
+    key(rt::Key::Return);
+    EXPECT_EQ(highlighted(), "A");
+    EXPECT_TRUE(handler->clicks.empty());
+    rt::ModalInput::close(overlay);
+    key(rt::Key::Return);
+    EXPECT_EQ(handler->clicks, std::vector<std::string>{"A"});
 }
 
 }  // namespace

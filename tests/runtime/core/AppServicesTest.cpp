@@ -8,6 +8,7 @@
 
 #include "EngineFixture.h"
 #include "runtime/core/AppSettings.h"
+#include "runtime/core/ModalInput.h"
 #include "runtime/core/PrefabLibrary.h"
 #include "runtime/core/ProcessReset.h"
 #include "runtime/core/Random.h"
@@ -87,6 +88,34 @@ TEST(ProcessResetTest, EveryRegisteredResetRuns) {
     ASSERT_TRUE(added);
     rt::ProcessReset::resetAll();
     EXPECT_EQ(a + b, 0);
+}
+
+class ModalInputTest : public EngineFixture {
+protected:
+    struct Reader : rt::Component {};
+    ~ModalInputTest() override { rt::ModalInput::reset(); }
+};
+
+TEST_F(ModalInputTest, OnlyReadersInsideTheTopmostLiveOwnerGetTheKeys) {
+    auto& game = scene().createObject("Game").addComponent<Reader>();
+    rt::GameObject& dialog = scene().createObject("Dialog");
+    auto& dialogButton = scene().createObject("Button", &dialog.transform()).addComponent<Reader>();
+    rt::GameObject& web = scene().createObject("WebView");
+    auto& webBack = scene().createObject("Back", &web.transform()).addComponent<Reader>();
+    EXPECT_FALSE(rt::ModalInput::blocks(game));
+    rt::ModalInput::open(dialog);
+    rt::ModalInput::open(web);
+    EXPECT_TRUE(rt::ModalInput::blocks(game));
+    EXPECT_TRUE(rt::ModalInput::blocks(dialogButton));
+    EXPECT_FALSE(rt::ModalInput::blocks(webBack));
+    web.destroyImmediate();  // gone without closing
+    EXPECT_EQ(rt::ModalInput::top(), &dialog);
+    EXPECT_FALSE(rt::ModalInput::blocks(dialogButton));
+    dialog.setActive(false);  // a hidden owner does not hold the keys
+    EXPECT_FALSE(rt::ModalInput::blocks(game));
+    dialog.setActive(true);
+    rt::ModalInput::close(dialog);
+    EXPECT_FALSE(rt::ModalInput::blocks(game));
 }
 
 class PrefabLibraryTest : public EngineFixture {};

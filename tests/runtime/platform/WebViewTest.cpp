@@ -10,6 +10,7 @@
 #include "runtime/net/HttpClient.h"
 #include "runtime/platform/WaitForHttp.h"
 #include "runtime/platform/WebView.h"
+#include "runtime/core/ModalInput.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ TEST_F(WebViewTest, ShowsThePageTextUnderABarWithABackButton) {
     int closed = 0;
     rt::WebView::open(server.url("/policy.html"), {}, {{}, [&] { ++closed; }, {}});
     EXPECT_TRUE(rt::WebView::isOpen());
+    ASSERT_NE(rt::ModalInput::top(), nullptr);
+    EXPECT_EQ(rt::ModalInput::top()->name(), "WebView");
     ASSERT_TRUE(stepUntil([] { return !rt::WebView::shownText().empty(); }));
     EXPECT_EQ(rt::WebView::shownText(), "Privacy Policy\n\nWe keep nothing.");
     std::string path = (scratchFolder() / "webview.png").string();
@@ -53,6 +56,7 @@ TEST_F(WebViewTest, ShowsThePageTextUnderABarWithABackButton) {
     backend.step(2);
     EXPECT_FALSE(rt::WebView::isOpen());
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(rt::ModalInput::top(), nullptr);
 }
 
 TEST_F(WebViewTest, ALoadErrorIsReportedWithTheAddress) {
