@@ -43,7 +43,7 @@ void BannerView::load(AdRequest request) {
         if (GameObject* o = banner->strip_.get()) o->setActive(true);
         if (banner->events.onLoaded) banner->events.onLoaded();
         if (banner->events.onImpression) banner->events.onImpression();
-        if (banner->events.onPaid) banner->events.onPaid({200, "USD"});
+        if (banner->events.onPaid) MobileAds::raiseOffMainLoop([paid = banner->events.onPaid] { paid({200, "USD"}); });
     });
 }
 

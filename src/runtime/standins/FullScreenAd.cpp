@@ -89,7 +89,7 @@ bool FullScreenAd::show(std::function<void(Reward)> onReward) {
         Engine::current().sendApplicationPause(true);
         if (ad->events.onOpened) ad->events.onOpened();
         if (ad->events.onImpression) ad->events.onImpression();
-        if (ad->events.onPaid) ad->events.onPaid({1500, "USD"});
+        if (ad->events.onPaid) MobileAds::raiseOffMainLoop([paid = ad->events.onPaid] { paid({1500, "USD"}); });
     });
     return true;
 }

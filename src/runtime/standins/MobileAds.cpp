@@ -6,6 +6,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Time.h"
+#include "runtime/platform/Worker.h"
 #include "runtime/standins/AdSdkPump.h"
 
 namespace rt::ads {
@@ -71,6 +72,10 @@ void MobileAds::record(AdKind kind, const std::string& unitId, const AdRequest& 
 
 void MobileAds::later(double delaySeconds, std::function<void()> action) {
     AdSdkPump::obtain().add(Time::realtimeSinceStartup() + delaySeconds, std::move(action));
+}
+
+void MobileAds::raiseOffMainLoop(std::function<void()> event) {
+    rt::Worker::start([event = std::move(event)](rt::Worker::Context&) { event(); });
 }
 
 bool MobileAds::rollOutcome(AdError& error) {

@@ -3,7 +3,8 @@
 // house advertisements drawn by the runtime. It is initialised with a completion, takes test
 // devices and an application volume, and runs every load after a latency, failing or finding
 // no fill as its settings say, so that tests and players can try every path.
-// Its events come from its own pump, never synchronously from the call that caused them.
+// Its events come from its own pump, never synchronously from the call that caused them; paid
+// events come from a background thread, as a phone SDK's do.
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     // The answer to a load that has waited its latency: none, or why it found nothing.
     static bool rollOutcome(AdError& error);
     static bool pausesAppDuringFullscreen();
+    // Runs the event on a background thread; the event must own everything it touches.
+    static void raiseOffMainLoop(std::function<void()> event);
 
     // Forgets everything (tests, process reset).
     static void reset();

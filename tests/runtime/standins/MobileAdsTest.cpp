@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../support/HeadlessFixture.h"
+#include <atomic>
+#include <thread>
+
 #include "runtime/core/GameObject.h"
+#include "runtime/platform/Worker.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Time.h"
 #include "runtime/gfx/RectTransform.h"
@@ -133,6 +137,21 @@ TEST_F(MobileAdsTest, ABannerShowsItselfOnLoadAtItsEdgeAndHidesOnRequest) {
     top->destroy();
     EXPECT_FALSE(top->isVisible());
     EXPECT_EQ(MobileAds::requests().back().request.extra("npa"), "1");
+}
+
+TEST_F(MobileAdsTest, PaidEventsComeFromAnotherThread) {
+    auto banner = std::make_shared<BannerView>("unit", AdSize::smartBanner(), AdPosition::Bottom);
+    std::atomic<bool> paid{false};
+    std::thread::id from;
+    banner->events.onPaid = [&](AdValue v) {
+        from = std::this_thread::get_id();
+        paid = v.valueMicros > 0;
+    };
+    banner->load({});
+    backend.runFor(0.6);
+    rt::Worker::joinAll();
+    ASSERT_TRUE(paid);
+    EXPECT_NE(from, std::this_thread::get_id());
 }
 
 // As with a phone SDK: a load shows the banner, whatever was asked before.
