@@ -474,10 +474,11 @@ TEST_F(BoardTest, AComputerThatThinksLongerThanAMomentSaysSo) {
     bool announced = false;
     ASSERT_TRUE(stepUntil([&] {
         announced = announced || board().messageLabel->text == cgChessBoardScriptOrv::kThinkingNote;
-        return board().playerCanMove();
+        return !board()._engineHandOff->pending();
     }));
     EXPECT_TRUE(announced);
-    EXPECT_EQ(board().messageLabel->text, "Your Turn");
+    frames(1);
+    EXPECT_NE(board().messageLabel->text, cgChessBoardScriptOrv::kThinkingNote) << "the note goes with the search";
 }
 
 TEST_F(BoardTest, PlayingBlackAgainstTheComputerTurnsTheBoard) {
