@@ -7,6 +7,7 @@
 #include "game/scenes/ShrinkToFit.h"
 #include "game/scenes/UiKit.h"
 #include "game/table/cgBorderToggleButton.h"
+#include "game/table/cgChessBoardScriptOrv.h"
 #include "game/ui/MusicToggleButton.h"
 #include "game/ui/RubberButton.h"
 #include "game/ui/SoundToggleButton.h"
@@ -48,7 +49,7 @@ BoardMenuPanel& BoardMenuPanel::build(rt::Scene& scene, rt::GameObject& canvas, 
     auto& menu = cover.addComponent<BoardMenuPanel>();
     menu.movesView = movesView;
 
-    rt::GameObject& panel = UiKit::panel(scene, cover, "BoardMenuPanel", {0, 0}, {380, 660}).gameObject();
+    rt::GameObject& panel = UiKit::panel(scene, cover, "BoardMenuPanel", {0, 0}, {380, 726}).gameObject();
     panel.addComponent<ShrinkToFit>();
     UiKit::label(scene, panel, "BoardMenuTitle", "Options", {0, 290}, {340, 44}, 26, true);
     switchRow<SoundToggleButton>(scene, panel, "Sound", "Sound", 230, menu);
@@ -66,6 +67,8 @@ BoardMenuPanel& BoardMenuPanel::build(rt::Scene& scene, rt::GameObject& canvas, 
         .mButtonHandler = &menu;
     UiKit::button<RubberButton>(scene, panel, "MainMenuButton", "Main menu", {88, -266}, {168, 54}, Tone::Quiet)
         .mButtonHandler = &menu;
+    UiKit::button<RubberButton>(scene, panel, "TakeBackButton", "Take back", {0, -332}, {168, 54}, Tone::Quiet)
+        .mButtonHandler = &menu;
     cover.setActive(false);
     return menu;
 }
@@ -79,6 +82,9 @@ void BoardMenuPanel::HandleButtonClick(GenericButton& button) {
     } else if (name == "MovesButton") {
         Show(false);
         if (movesView) movesView->setActive(true);
+    } else if (name == "TakeBackButton" && board) {
+        Show(false);
+        board->TakeBack();
     } else if (name == "NewGameButton" && uiEvents) {
         uiEvents->ResetTheGame();
     } else if (name == "MainMenuButton" && uiEvents) {

@@ -1,7 +1,7 @@
 #pragma once
 // The board scene's options dialog: the sound, music and border switches, the board and
-// pieces sets (applied to the running board at once), the moves view, a new game, the main
-// menu and Close. The dialog hub shows and hides it.
+// pieces sets (applied to the running board at once), the moves view, a take-back, a new
+// game, the main menu and Close. The dialog hub shows and hides it.
 #include "game/ui/IButtonHandler.h"
 #include "runtime/core/Tracked.h"
 
@@ -13,6 +13,7 @@ class Scene;
 namespace game {
 
 class ChessUIEVents;
+class cgChessBoardScriptOrv;
 class ImageSetCatalogue;
 
 class BoardMenuPanel : public IButtonHandler {
@@ -26,6 +27,7 @@ public:
 
     rt::Ref<rt::GameObject> movesView;
     rt::Ref<ChessUIEVents> uiEvents;
+    rt::Ref<cgChessBoardScriptOrv> board;
 };
 
 }  // namespace game

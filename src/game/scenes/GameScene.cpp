@@ -68,6 +68,7 @@ void GameScene::build(rt::Scene& scene) {
 
     auto& controller = board.addComponent<cgChessBoardScriptOrv>();
     controller.uiEvents = &hub;
+    menu.board = &controller;
     hub.winGamePopup = ui.popup;
     controller.displayAs3d = false;
     controller._abstractBoard = std::make_shared<chess::cgBoard>();

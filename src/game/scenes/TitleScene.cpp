@@ -1,5 +1,7 @@
 #include "game/scenes/TitleScene.h"
 
+#include <vector>
+
 #include "game/menus/ScreenUIManager.h"
 #include "game/menus/UIEvents.h"
 #include "game/prompts/PolicyLink.h"
@@ -10,10 +12,14 @@
 #include "game/scenes/SceneManagers.h"
 #include "game/scenes/TitlePanels.h"
 #include "game/shell/ChessScreenController.h"
+#include "game/shell/LoadingScreenController.h"
+#include "game/table/SavedGameFile.h"
+#include "game/table/cgChessBoardScriptOrv.h"
 #include "game/ui/CanvasFit.h"
 #include "game/ui/DialogLook.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
+#include "runtime/core/SceneManager.h"
 #include "runtime/gfx/Camera.h"
 #include "runtime/gfx/Canvas.h"
 #include "runtime/gfx/RectTransform.h"
@@ -36,6 +42,13 @@ void addCamera(rt::Scene& scene) {
 
 ScreenUIManager::Screen screenOf(const char* id, rt::GameObject* panel) {
     return {id, panel ? panel->getComponent<rt::RectTransform>() : nullptr, {}};
+}
+
+// The unfinished game of the last visit goes on, through the loading scene like a new one.
+void resume() {
+    cgChessBoardScriptOrv::resumeOnOpen = true;
+    LoadingScreenController::nextSceneName = "GameScene";
+    rt::SceneManager::current().load("LoadingScene");
 }
 
 }  // namespace
@@ -62,12 +75,17 @@ void TitleScene::build(rt::Scene& scene) {
     UIEvents* h = &hub;
     PolicyLink* policy = &link;
 
+    std::vector<TitlePanels::Action> mainActions{
+        {"PlayButton", "Play", Look::kPrimary, [m] { m->OnPlayButtonClicked(); }},
+        {"OptionsButton", "Options", Look::kSecondary, [m] { m->OnOptionsButtonClicked(); }},
+        {"HelpButton", "Help", Look::kSecondary, [m] { m->OnHelpButtonClicked(); }},
+        {"StatisticsButton", "Statistics", Look::kSecondary, [m] { m->ShowStatDialog(); }}};
+    // Play still leads through the options screen to a new game.
+    if (SavedGameFile::exists()) {
+        mainActions.insert(mainActions.begin() + 1, {"ResumeButton", "Resume", Look::kPrimary, resume});
+    }
     rt::GameObject& title = TitlePanels::titleScreen(
-        scene, canvasObject,
-        {{"PlayButton", "Play", Look::kPrimary, [m] { m->OnPlayButtonClicked(); }},
-         {"OptionsButton", "Options", Look::kSecondary, [m] { m->OnOptionsButtonClicked(); }},
-         {"HelpButton", "Help", Look::kSecondary, [m] { m->OnHelpButtonClicked(); }},
-         {"StatisticsButton", "Statistics", Look::kSecondary, [m] { m->ShowStatDialog(); }}},
+        scene, canvasObject, mainActions,
         {{"GDPRButton", "Ad choices", Look::kSecondary, [m] { m->OnGDPRButtonClicked(); }},
          {"PrivacyButton", "Privacy", Look::kSecondary, [policy] { policy->OpenLink(); }},
          {"WebButton", "More games", Look::kSecondary, [m] { m->OnWebButtonClicked(); }}});

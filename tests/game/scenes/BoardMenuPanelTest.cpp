@@ -7,6 +7,7 @@
 #include "GameSceneTest.h"
 #include "game/audio/MusicManager.h"
 #include "game/menus/ChessLevelManager.h"
+#include "game/menus/ChessUIEVents.h"
 #include "game/scenes/ImageSetCatalogue.h"
 #include "game/table/cgChessBoardScriptOrv.h"
 #include "game/table/cgChessPieceScriptOrv.h"
@@ -113,6 +114,20 @@ TEST_F(BoardMenuPanelTest, TheMusicSwitchStopsTheMusicAndMovesAndCloseLeaveTheMe
     runSeconds(0.3);
     EXPECT_FALSE(object("OptionsDialog").activeSelf());
     EXPECT_TRUE(object("MovesView").activeSelf());
+}
+
+TEST_F(BoardMenuPanelTest, TakeBackTakesTheLastMoveBackAndLeavesTheMenu) {
+    tapElement(object("CloseButton"));
+    runSeconds(0.3);
+    ASSERT_TRUE(playMove("e2", "e4"));
+    ASSERT_TRUE(playMove("e7", "e5"));
+    scene().findObjectOfType<ChessUIEVents>()->ShowOptionsDialog();
+    frames(1);
+    tapElement(object("TakeBackButton"));
+    runSeconds(0.3);
+    EXPECT_FALSE(object("OptionsDialog").activeSelf());
+    EXPECT_EQ(board()._abstractBoard->moves.size(), 1u);
+    EXPECT_NE(pieceOn("e7"), nullptr);
 }
 
 TEST_F(BoardMenuPanelTest, TheMenuFitsUprightAndOnItsSide) {

@@ -10,6 +10,8 @@
 #include "game/scenes/TitleScene.h"
 #include "game/shell/GenericGameSettings.h"
 #include "game/shell/LoadingScreenController.h"
+#include "game/table/SavedGameFile.h"
+#include "game/table/cgChessBoardScriptOrv.h"
 #include "game/ui/ConfirmDialog.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Input.h"
@@ -59,6 +61,30 @@ protected:
     }
     void settle() { runSeconds(TitleScene::kScreenTransitionMilliseconds / 1000.0 + 0.1); }
 };
+
+// The title offers the unfinished game of the last visit beside Play, which still starts a new one.
+TEST_F(TitleSceneTest, AResumeButtonShowsWhileAnUnfinishedGameIsKept) {
+    SavedGameFile::remove();
+    openTitle();
+    frames(1);
+    EXPECT_FALSE(shown("ResumeButton"));
+    EXPECT_TRUE(shown("PlayButton"));
+    engine.scenes().unloadAll();
+
+    SavedGame saved;
+    saved.mode = BoardMode::PlayerVsPlayer;
+    saved.level = 2;
+    saved.moves = {"e2e4", "e7e5", "g1f3"};
+    ASSERT_EQ(SavedGameFile::write(saved), "");
+    openTitle();
+    frames(1);
+    ASSERT_TRUE(tapOn("ResumeButton"));
+    ASSERT_TRUE(stepUntil([this] { return scene().findObjectOfType<cgChessBoardScriptOrv>() != nullptr; }, 2000));
+    const cgChessBoardScriptOrv& board = *scene().findObjectOfType<cgChessBoardScriptOrv>();
+    EXPECT_EQ(board._abstractBoard->moves.size(), 3u);
+    EXPECT_EQ(board.Mode, BoardMode::PlayerVsPlayer);
+    EXPECT_FALSE(LoadingScreenController::shouldShowInterstitial);
+}
 
 TEST_F(TitleSceneTest, TheLoadingScreenShowsForTheFirstFrameThenTheTitle) {
     openTitle();
