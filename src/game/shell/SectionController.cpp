@@ -1,5 +1,6 @@
 #include "game/shell/SectionController.h"
 
+#include "game/ui/ButtonController.h"
 #include "game/ui/GenericButton.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
@@ -46,6 +47,13 @@ void SectionController::Hide() {
     rt::Tweens::move(gameObject(), initialPosition, 1).setOnComplete([self] {
         if (self) self->onDoneHiding();
     });
+}
+
+void SectionController::ActivateButtonController() {
+    buttonController = gameObject().getComponent<ButtonController>();
+    if (!buttonController || !activeButton) return;
+    buttonController->UnhighlightAll();
+    buttonController->SetActiveButton(activeButton);
 }
 
 void SectionController::onDoneHiding() { Deactivate(); }

@@ -8,11 +8,15 @@
 
 namespace game {
 
+class ButtonController;
+
 class SectionController : public IButtonHandler {
 public:
     virtual void Hide();
     virtual void Deactivate();
     virtual void Show();
+    // Hands the keyboard highlight to activeButton through the object's button controller.
+    virtual void ActivateButtonController();
     virtual void AdjustPositions();
     virtual void onDoneHiding();
     virtual void onDoneShowing() {}
@@ -30,6 +34,7 @@ public:
     double startDisplayTime = 0;
     bool isVisible = true;
     bool isFirstAction = true;
+    ButtonController* buttonController = nullptr;
     GenericButton* activeButton = nullptr;
 
     void awake() override;
