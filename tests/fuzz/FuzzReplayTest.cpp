@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
                          ::testing::Values(Case{"fen_moves", fenWithMoves}, Case{"notation", notation},
                                            Case{"engine_commands", engineCommands},
                                            Case{"preference_file", preferenceFile}, Case{"xml", xmlDocument},
-                                           Case{"level_settings", levelSettings}),
+                                           Case{"level_settings", levelSettings},
+                                           Case{"server_settings", serverSettings}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

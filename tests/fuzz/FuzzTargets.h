@@ -20,6 +20,8 @@ int engineCommands(const uint8_t* data, size_t size);
 int preferenceFile(const uint8_t* data, size_t size);
 // A server's XML answer, looked up as the consent dialog does.
 int xmlDocument(const uint8_t* data, size_t size);
+// The settings file of the operator's server ("#"-separated key:integer entries).
+int serverSettings(const uint8_t* data, size_t size);
 // A preference file, then the game's difficulty and results per level read and counted from it.
 int levelSettings(const uint8_t* data, size_t size);
 
