@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ChessProgramTest, ModeAndLevelAreStoredAndAPictureOfTheBoardIsWritten) {
     const fs::path picture = folder / "board.png";
-    ASSERT_EQ(run("--mode EngineVsPlayer --level 3 --headless --frames 3 --screenshot '" + picture.string() + "'"),
+    ASSERT_EQ(run("--mode EngineVsPlayer --level 3 --scene GameScene --headless --frames 3 --screenshot '" + picture.string() + "'"),
               0);
     EXPECT_TRUE(fs::exists(picture));
     EXPECT_GT(fs::file_size(picture), 1000u);
@@ -84,6 +84,13 @@ TEST_F(ChessProgramTest, WithoutAModeTheBoardResumesTheSavedGameAndAModeStartsAN
     EXPECT_FALSE(fs::exists(saved)) << "the new game replaces the saved one";
 }
 
+TEST_F(ChessProgramTest, TheProgramStartsInTheFirstSceneAndTakesAServerAddress) {
+    ASSERT_EQ(run("--server http://127.0.0.1:9 --headless --frames 2 --verbose"), 0);
+    EXPECT_NE(errors.find("FirstScreenController"), std::string::npos) << errors;
+    ASSERT_EQ(run("--server https://chess.example.org --scene GameScene --headless --frames 2 --verbose"), 0);
+    EXPECT_EQ(errors.find("FirstScreenController"), std::string::npos) << errors;
+}
+
 TEST_F(ChessProgramTest, BadOptionsAreRefusedWithAMessageAndChangeNothing) {
     struct Case {
         const char* arguments;
@@ -97,6 +104,9 @@ TEST_F(ChessProgramTest, BadOptionsAreRefusedWithAMessageAndChangeNothing) {
         {"--level two --headless --frames 1", "--level needs"},
         {"--headless --frames 1 --mode", "--mode needs a value"},
         {"--mode EngineVsEngine --level 4 --frames zero --headless", "--frames needs"},
+        {"--server http://example.com --headless --frames 1", "--server needs an https address, or http on this machine"},
+        {"--server file:///etc/passwd --headless --frames 1", "--server needs"},
+        {"--headless --frames 1 --server", "--server needs a value"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.arguments), 2) << c.arguments;
