@@ -82,7 +82,9 @@ TEST_P(EngineModeTest, OnlyTheLaterOfTwoRequestsIsAnswered) {
 }
 
 TEST_P(EngineModeTest, TheThinkingIndicatorAndLoadBarFollowTheSearch) {
-    openInMode(BoardMode::PlayerVsEngine);
+    // A worker's search of one ply can end before the next frame looks at it, so the
+    // indicator would never show; the deepest level takes many frames on any machine.
+    open(BoardMode::PlayerVsEngine, 5, [](cgChessBoardScriptOrv& b) { b.useMultiThreading = GetParam(); });
     auto& engine = dynamic_cast<cgEngineOrv&>(*board()._engine);
     EXPECT_FALSE(engine.engineMoveIndicator->activeSelf());
     tap("e2");

@@ -469,7 +469,11 @@ TEST_F(BoardTest, TheMessageLineSaysWhoseTurnItIs) {
 
 // Searched one root move per frame, a position of many moves takes longer than a moment.
 TEST_F(BoardTest, AComputerThatThinksLongerThanAMomentSaysSo) {
-    open(BoardMode::PlayerVsPlayer, 1, [](cgChessBoardScriptOrv& b) { b.useMultiThreading = false; });
+    // Without the early-game variety: a near-best queen move chosen at random may stalemate Black.
+    open(BoardMode::PlayerVsPlayer, 1, [](cgChessBoardScriptOrv& b) {
+        b.useMultiThreading = false;
+        b.randomizeEarlyEngineMoves = false;
+    });
     board().start(fromFen("4k3/8/8/8/8/8/8/QQQQKQQQ w - - 0 1"), BoardMode::EngineVsPlayer);
     bool announced = false;
     ASSERT_TRUE(stepUntil([&] {
