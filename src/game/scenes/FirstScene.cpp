@@ -1,5 +1,6 @@
 #include "game/scenes/FirstScene.h"
 
+#include "game/prompts/PolicyLink.h"
 #include "game/scenes/ShellObjects.h"
 #include "game/shell/FirstScreenController.h"
 #include "game/shell/ZuSplashScreen.h"
@@ -54,6 +55,8 @@ void FirstScene::build(rt::Scene& scene) {
     coverCanvas.matchWidthOrHeight = 0.5f;
     coverRoot.addComponent<ZuSplashScreen>().screen = &splash(scene, coverRoot, "Screen");
 
+    // The consent question's "Learn more" opens the advertising policy through the link.
+    scene.createObject("PolicyLink").addComponent<PolicyLink>();
     auto& controller = scene.createObject("ScreenController").addComponent<FirstScreenController>();
     controller.progressBar = &slider;
 }

@@ -17,6 +17,7 @@
 #include "runtime/core/Time.h"
 #include "runtime/core/WallClock.h"
 #include "runtime/gfx/Button.h"
+#include "runtime/platform/WebView.h"
 #include "runtime/standins/MobileAds.h"
 #include "runtime/store/PreferenceStore.h"
 
@@ -55,6 +56,10 @@ TEST_F(FirstSceneTest, TheFirstRunWaitsForTheConsentAndTheSecondGoesStraightOn) 
     ASSERT_TRUE(waitFor([] { return GDPRDialogController::isVisible; }));
     runSeconds(3);
     EXPECT_TRUE(in(FirstScene::kName));  // nothing goes on while the question is open
+    GDPRDialogController::instance->gameObject().findChild("GDPR/GDPRDialog1/LearnMoreButton")->getComponent<rt::Button>()->onClick.invoke();
+    EXPECT_TRUE(rt::WebView::isOpen());
+    rt::WebView::close();
+    EXPECT_TRUE(GDPRDialogController::isVisible);
     rt::GameObject* no = GDPRDialogController::instance->gameObject().findChild("GDPR/GDPRDialog1/NoButton");
     no->getComponent<rt::Button>()->onClick.invoke();
     frames(20);
