@@ -141,6 +141,8 @@ protected:
     std::string squareName(std::uint8_t index) const;
     void closeGameOverScreen();
     void endIfDrawn();
+    // A new view from ChessPiecePrefab under chessPieceHolder; none (logged) without a template.
+    cgChessPieceScript* makePieceView();
 
     // How a draw announced by _gameOver(false, false) is called.
     std::string drawText_ = GameOutcome::kStalemate;
@@ -153,7 +155,6 @@ private:
 
     bool askEngineForFirstMove();
     void placeCameraFor3d();
-    cgChessPieceScript* makePieceView();
     void removeViewsWithoutSquare();
     std::string logFriendlyNotation() const;
     void startWorker(BoardPtr board, bool moveAsWhite, EngineHandOff::Request request,

@@ -371,6 +371,7 @@ void cgChessBoardScriptOrv::placePieces() {
     clearMarks();
     showMoves();  // a position without moves writes no list of its own
     cgChessBoardScript::placePieces();
+    showCapturedPieces();
     uprightPieces();
     for (cgChessPieceScript* piece : _livePieces) {
         if (auto* view = dynamic_cast<cgChessPieceScriptOrv*>(piece)) {
@@ -382,6 +383,19 @@ void cgChessBoardScriptOrv::placePieces() {
                 view->SetSpriteSet(piecesImageSet);
             }
         }
+    }
+}
+
+// A position put on the board with its history (a take-back, a paste, a resumed game) shows
+// the pieces its moves captured beside the board, as the moves themselves would have.
+void cgChessBoardScriptOrv::showCapturedPieces() {
+    for (const chess::cgMovePtr& move : _abstractBoard->moves) {
+        if (move->capturedType == 0) continue;
+        auto* view = dynamic_cast<cgChessPieceScriptOrv*>(makePieceView());
+        if (!view) return;
+        view->SetType(static_cast<int>(move->capturedType));
+        if (piecesImageSet) view->SetSpriteSet(piecesImageSet);
+        _setDeadPiece(view, false);
     }
 }
 

@@ -173,6 +173,7 @@ private:
     bool waitingForAnimation() const;
     void replayPendingTouches();
     void uprightPieces();
+    void showCapturedPieces();
     AudioClipRef setSound(AudioClipRef PiecesImageSet::*clip) const;
     bool inputGateOpen() const;
     bool isCastlingRookOfSelectedKing(cgChessPieceScript* piece, bool white);

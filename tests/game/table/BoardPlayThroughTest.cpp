@@ -151,7 +151,9 @@ TEST_F(BoardPlayThroughTest, TwoPlayersTakeBackTurnTheBoardAndCarryTheGameOverTh
     frames(1);
     withControl(rt::Key::V);
     EXPECT_EQ(board()._abstractBoard->squares, position);
-    EXPECT_EQ(board()._deadPieces.size(), 0u) << "a pasted game starts without captured pieces in view";
+    ASSERT_EQ(board()._deadPieces.size(), 2u) << "a pasted game shows the pieces its moves captured";
+    EXPECT_EQ(board()._deadPieces[0]->type, cgChessPieceScript::BlackPawn);
+    EXPECT_EQ(board()._deadPieces[1]->type, cgChessPieceScript::WhitePawn);
     play("f1", "e2");
     EXPECT_EQ(lastMove(), "f1-e2") << "the pasted game goes on by touch";
     EXPECT_EQ(board().orvLog->text, "Moves:\n 1. e4 d5\n 2. exd5 Qxd5\n 3. Nc3 Qe5\n 4. Be2 ");

@@ -46,6 +46,9 @@ TEST_F(BoardResumeTest, AnUnfinishedGameAgainstTheComputerResumesAsItWas) {
     EXPECT_FALSE(board().boardTurned());
     EXPECT_TRUE(board().playerCanMove());
     EXPECT_EQ(board().messageLabel->text, "Your Turn");
+    size_t captured = 0;
+    for (const chess::cgMovePtr& move : board()._abstractBoard->moves) captured += move->capturedType != 0 ? 1 : 0;
+    EXPECT_EQ(board()._deadPieces.size(), captured) << "the captured pieces stand beside the board again";
     for (size_t i = 0; i < 64; ++i) {
         const int8_t piece = board()._abstractBoard->squares[i];
         cgChessPieceScript* view = board()._getPieceOn(board()._abstractBoard->SquareNames[i]);

@@ -127,6 +127,29 @@ TEST_F(BoardTest, ATakeBackReturnsToTheHumansLastTurn) {
     }
 }
 
+TEST_F(BoardTest, AfterATakeBackTheCapturedPiecesStandBesideTheBoardAgain) {
+    open(BoardMode::PlayerVsPlayer);
+    play("e2", "e4");
+    play("d7", "d5");
+    play("e4", "d5");
+    play("d8", "d5");
+    play("b1", "c3");
+    board().TakeBack();
+    frames(1);
+    ASSERT_EQ(board()._deadPieces.size(), 2u);
+    EXPECT_EQ(board()._deadPieces[0]->type, cgChessPieceScript::BlackPawn);
+    EXPECT_EQ(board()._deadPieces[1]->type, cgChessPieceScript::WhitePawn);
+    for (cgChessPieceScript* piece : board()._deadPieces) {
+        EXPECT_EQ(piece->square, nullptr);
+        EXPECT_TRUE(piece->dead);
+    }
+    EXPECT_EQ(board()._livePieces.size(), 30u);
+    board().TakeBack();
+    frames(1);
+    EXPECT_EQ(board()._deadPieces.size(), 1u) << "the queen's capture is taken back";
+    EXPECT_EQ(board()._livePieces.size(), 31u);
+}
+
 TEST_F(BoardTest, ATakeBackWithNothingToTakeBackDoesNothing) {
     struct Case {
         const char* name;
