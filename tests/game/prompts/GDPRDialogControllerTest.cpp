@@ -41,8 +41,9 @@ protected:
     }
 
     // Opens the dialog and waits (on the wall clock, for the server's thread) until it shows or goes.
-    void open(bool alwaysShow = true) {
+    void open(bool alwaysShow = true, double timeout = 1) {
         GDPRDialogController::CreateInstance(alwaysShow);
+        if (auto* c = GDPRDialogController::instance.get()) c->timeoutSeconds = timeout;
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (GDPRDialogController::instance && !GDPRDialogController::isVisible && std::chrono::steady_clock::now() < until) {
             frames(1);
@@ -121,6 +122,11 @@ TEST_F(GDPRDialogControllerTest, TheServerTextsAreTrimmedAndUsed) {
     EXPECT_EQ(label("GDPR/GDPRDialog1/YesButton/Text"), "Sure");
     EXPECT_EQ(label("GDPR/GDPRDialog1/NoButton/Text"), "Nope");
     EXPECT_EQ(label("GDPR/GDPRDialog2/Text"), "Server body two");
+    ASSERT_EQ(server->requests().size(), 1u);
+    const std::string head = server->requests()[0];
+    EXPECT_EQ(head.rfind("GET /gdpr/cst.xml ", 0), 0u) << head;
+    EXPECT_NE(head.find("Accept: */*"), std::string::npos);
+    EXPECT_NE(head.find("User-Agent: ZuChess/0.1"), std::string::npos);
 }
 
 TEST_F(GDPRDialogControllerTest, TheConsentFileInTheRepositorysServerFolderIsShown) {
@@ -133,11 +139,12 @@ TEST_F(GDPRDialogControllerTest, TheConsentFileInTheRepositorysServerFolderIsSho
 }
 
 TEST_F(GDPRDialogControllerTest, BadAnswersFallBackToTheBuiltInTexts) {
-    for (const std::string& answer : {LoopbackHttpServer::reply(500, "Internal Server Error", consentXml()),
+    for (const std::string& answer : {std::string(),  // no answer within the time allowed
+                                      LoopbackHttpServer::reply(500, "Internal Server Error", consentXml()),
                                       LoopbackHttpServer::reply(200, "OK", "<consent><titleText>unclosed"),
                                       LoopbackHttpServer::reply(200, "OK", "<consent><titleText>t</titleText></consent>")}) {
         serve(answer);
-        open();
+        open(true, 0.3);
         EXPECT_TRUE(GDPRDialogController::isVisible);
         EXPECT_EQ(label("GDPR/GDPRDialog1/Text"), GDPRDialogController::kText1);
         GDPRDialogController::instance->SelfDestruct();
