@@ -21,6 +21,7 @@
 #include "game/scenes/BoardMenuPanel.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/OptionsScene.h"
+#include "game/shell/ChessIdentity.h"
 #include "game/ui/ToggleButton.h"
 #include "game/table/cgChessBoardScriptOrv.h"
 #include "game/table/cgSquareScriptOrv.h"
@@ -239,6 +240,7 @@ int main(int argc, char** argv) {
     const int replies = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
     std::string folder = (std::filesystem::temp_directory_path() / "bench-game-frames-XXXXXX").string();
     if (!mkdtemp(folder.data())) return 1;
+    rt::AppIdentity::install(game::chessIdentity());
     setenv("CHESS_DATA_DIR", folder.c_str(), 1);
     rt::Log::setSink([](rt::LogLevel level, std::string_view line) {
         if (level == rt::LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chess/rules/cgBoard.h"
+#include "game/shell/ChessIdentity.h"
 #include "game/table/SavedGame.h"
 #include "game/table/SavedGameFile.h"
 
@@ -19,6 +20,7 @@ public:
     ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "bench_save_XXXXXX").string();
         path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        rt::AppIdentity::install(game::chessIdentity());
         ::setenv("CHESS_DATA_DIR", path_.c_str(), 1);
     }
     ~ScratchFolder() {

@@ -13,6 +13,7 @@
 #include "runtime/backends/headless/HeadlessBackend.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/AppIdentity.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/Time.h"
@@ -95,7 +96,9 @@ void prepare() {
     done = true;
     auto folder = std::filesystem::temp_directory_path() / "bench-runtime-frame";
     std::filesystem::create_directories(folder);
-    setenv("CHESS_DATA_DIR", folder.c_str(), 1);
+    rt::AppIdentity::install({.title = "Frame bench", .organisation = "RuntimeBench", .folder = "bench-runtime-frame",
+                              .envPrefix = "RT_BENCH_", .fileStem = "bench"});
+    setenv("RT_BENCH_DATA_DIR", folder.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     rt::Log::setSink([](rt::LogLevel, std::string_view) {});
 }

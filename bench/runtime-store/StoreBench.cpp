@@ -93,7 +93,7 @@ BENCHMARK(BM_SaveManyKeys)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)
 // The part of a save that is not the disk: turning the values into text.
 void BM_EncodeGameKeys(benchmark::State& state) {
     const rt::PreferenceMap values = gameValues();
-    for (auto _ : state) benchmark::DoNotOptimize(rt::PreferenceFormat::encode(values));
+    for (auto _ : state) benchmark::DoNotOptimize(rt::PreferenceFormat::encode(values, "bench"));
 }
 BENCHMARK(BM_EncodeGameKeys);
 

@@ -17,6 +17,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/OptionsScene.h"
 #include "game/scenes/TitleScene.h"
+#include "game/shell/ChessIdentity.h"
 #include "game/table/ChessLogBridge.h"
 #include "game/table/cgChessBoardScriptOrv.h"
 #include "runtime/backends/Application.h"
@@ -86,6 +87,7 @@ bool takeGameOptions(int argc, char** argv, GameOptions& options, std::vector<ch
 }  // namespace
 
 int main(int argc, char** argv) {
+    rt::Application application(game::chessIdentity());
     GameOptions game;
     std::vector<char*> rest;
     rt::AppOptions app;
@@ -102,7 +104,6 @@ int main(int argc, char** argv) {
     if (game.mode || game.level) rt::PreferenceStore::instance().save();
 
     game::ChessLogBridge::install();
-    rt::Application application;
     application.registerScene(game::FirstScene::kName, game::FirstScene::build);
     application.registerScene(game::TitleScene::kName, game::TitleScene::build);
     application.registerScene(game::GameScene::kName, game::GameScene::build);

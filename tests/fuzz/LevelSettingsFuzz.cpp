@@ -14,7 +14,7 @@ namespace fuzz {
 // level as the game reads and counts them.
 int levelSettings(const uint8_t* data, size_t size) {
     const rt::PreferenceDecodeResult read =
-        rt::PreferenceFormat::decode(std::string(reinterpret_cast<const char*>(data), size));
+        rt::PreferenceFormat::decode(std::string(reinterpret_cast<const char*>(data), size), "chess");
     if (!read.ok) return 0;
     game::test::TestPreferences::reset();
     rt::PreferenceStore& store = rt::PreferenceStore::instance();

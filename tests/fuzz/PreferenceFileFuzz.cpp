@@ -1,6 +1,7 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "FuzzTargets.h"
 #include "runtime/store/PreferenceFormat.h"
@@ -8,6 +9,9 @@
 namespace fuzz {
 
 namespace {
+
+// The kept inputs are the game's files.
+constexpr std::string_view kName = "chess";
 
 bool sameValue(const rt::PreferenceValue& a, const rt::PreferenceValue& b) {
     const float* x = std::get_if<float>(&a);
@@ -21,10 +25,10 @@ bool sameValue(const rt::PreferenceValue& a, const rt::PreferenceValue& b) {
 // What reads must come back the same when written and read again.
 int preferenceFile(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const rt::PreferenceDecodeResult read = rt::PreferenceFormat::decode(text);
+    const rt::PreferenceDecodeResult read = rt::PreferenceFormat::decode(text, kName);
     check(read.ok == read.error.empty(), "a refused file without a message, or the reverse");
     if (!read.ok) return 0;
-    const rt::PreferenceDecodeResult again = rt::PreferenceFormat::decode(rt::PreferenceFormat::encode(read.values));
+    const rt::PreferenceDecodeResult again = rt::PreferenceFormat::decode(rt::PreferenceFormat::encode(read.values, kName), kName);
     check(again.ok, "a written file is refused: " + again.error);
     check(again.values.size() == read.values.size(), "a written file has other keys");
     for (auto a = read.values.begin(), b = again.values.begin(); a != read.values.end(); ++a, ++b) {

@@ -36,12 +36,19 @@ void openLogFile() {
     std::string folder = PreferenceStore::defaultFolder();
     if (folder.empty()) return;
     if (folder.back() != '/') folder += '/';
-    const std::string error =
-        Log::openFile(folder + AppOptions::kLogFile, folder + AppOptions::kPreviousLogFile);
+    const AppIdentity& identity = AppIdentity::current();
+    const std::string error = Log::openFile(folder + Application::logFile(identity),
+                                            folder + Application::previousLogFile(identity));
     if (!error.empty()) Log::warning("log file: " + error);
 }
 
 }  // namespace
+
+Application::Application(AppIdentity identity) { AppIdentity::install(std::move(identity)); }
+
+std::string Application::logFile(const AppIdentity& identity) { return identity.fileStem + ".log"; }
+
+std::string Application::previousLogFile(const AppIdentity& identity) { return identity.fileStem + "-previous.log"; }
 
 void Application::registerScene(std::string name, SceneBuilder builder) {
     scenes_.emplace_back(std::move(name), std::move(builder));
@@ -128,7 +135,7 @@ int Application::runScenes(const AppOptions& options) {
         Worker::joinAll();
         engine.scenes().unloadAll();
     } else {
-        SdlBackend backend(engine, {options.width, options.height, "Chess"});
+        SdlBackend backend(engine, {options.width, options.height, AppIdentity::current().title});
         if (!backend.ok()) return 1;
         engine.finishFrame();
         backend.run(options.frames);

@@ -1,12 +1,14 @@
 #pragma once
-// The entry of a program built on the runtime (the game, the demonstration): register the scenes,
-// then run them with the SDL backend (a window) or headless (a fixed number of frames), and
-// optionally write the last frame to a PNG.
-//   chess [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene Name] [--verbose]
-// Each run's whole log is also written to a file in the data folder, beside the one before.
+// The entry of a program built on the runtime (the game, the demonstration): it installs the
+// program's identity, registers the scenes, then runs them with the SDL backend (a window) or
+// headless (a fixed number of frames), and optionally writes the last frame to a PNG.
+//   program [--headless] [--frames N] [--screenshot out.png] [--size WxH] [--scene Name] [--verbose]
+// Each run's whole log is also written to a file in the data folder, beside the one before
+// (<fileStem>.log and <fileStem>-previous.log).
 #include <string>
 #include <vector>
 
+#include "runtime/core/AppIdentity.h"
 #include "runtime/core/SceneManager.h"
 
 namespace rt {
@@ -21,12 +23,17 @@ struct AppOptions {
     bool verbose = false;    // every log line on standard error, not only warnings and errors
 
     static constexpr long kHeadlessFrames = 120;
-    static constexpr const char* kLogFile = "chess.log";
-    static constexpr const char* kPreviousLogFile = "chess-previous.log";
 };
 
 class Application {
 public:
+    // Installs the identity for the whole process (AppIdentity::current()); make the
+    // application before anything opens the preference store.
+    explicit Application(AppIdentity identity);
+
+    static std::string logFile(const AppIdentity& identity);
+    static std::string previousLogFile(const AppIdentity& identity);
+
     // The first scene registered is the one that starts, unless the options name another.
     void registerScene(std::string name, SceneBuilder builder);
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "runtime/core/AppIdentity.h"
 #include "runtime/core/Log.h"
 
 namespace rt {
@@ -34,7 +35,7 @@ std::string trimmed(const std::string& s) {
 void loadDefaultFileOnce() {
     if (fileLoaded) return;
     fileLoaded = true;
-    if (const char* path = std::getenv("CHESS_SETTINGS_FILE"); path && *path) AppSettings::loadFile(path);
+    if (const char* path = AppIdentity::current().environment("SETTINGS_FILE"); path && *path) AppSettings::loadFile(path);
 }
 }  // namespace
 

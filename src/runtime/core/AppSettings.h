@@ -1,7 +1,7 @@
 #pragma once
 // Settings that belong to whoever runs the program (server addresses, account ids), in one
 // place: each is declared with a built-in default and the environment variable that overrides
-// it; a settings file of "key = value" lines (CHESS_SETTINGS_FILE) overrides the defaults.
+// it; a settings file of "key = value" lines (named by the identity's SETTINGS_FILE variable) overrides the defaults.
 // Precedence: environment, then file, then default.
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "runtime/gfx/FontLibrary.h"
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "runtime/core/AppIdentity.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 
@@ -35,7 +35,7 @@ FontLibrary& FontLibrary::current() { return Engine::current().service<FontLibra
 
 std::string FontLibrary::findFontFile(const std::string& fileName) {
     std::vector<std::string> folders;
-    if (const char* dir = std::getenv("CHESS_FONT_DIR")) folders.emplace_back(dir);
+    if (const char* dir = AppIdentity::current().environment("FONT_DIR")) folders.emplace_back(dir);
     folders.insert(folders.end(), {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
                                    "/usr/share/fonts/TTF", "/usr/local/share/fonts"});
     for (const auto& folder : folders) {

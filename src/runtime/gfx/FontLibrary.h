@@ -1,6 +1,6 @@
 #pragma once
 // The system's DejaVu fonts (Debian fonts-dejavu-core), found at run time and opened once per
-// pixel size. CHESS_FONT_DIR names another folder to look in first.
+// pixel size. The identity's FONT_DIR variable names another folder to look in first.
 #include <SDL_ttf.h>
 
 #include <map>

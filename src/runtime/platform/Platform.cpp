@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <fstream>
 
+#include "runtime/core/AppIdentity.h"
 #include "runtime/core/Log.h"
 
 namespace rt {
@@ -65,7 +65,7 @@ bool Platform::quitRequested() { return gQuit; }
 void Platform::clearQuitRequest() { gQuit = false; }
 
 std::string Platform::deviceModel() {
-    if (const char* model = std::getenv("CHESS_DEVICE_MODEL")) return model;
+    if (const char* model = AppIdentity::current().environment("DEVICE_MODEL")) return model;
     std::ifstream product("/sys/devices/virtual/dmi/id/product_name");
     std::string name;
     if (product && std::getline(product, name) && !trimmed(name).empty()) return trimmed(name);

@@ -35,7 +35,7 @@ public:
     static bool quitRequested();
     static void clearQuitRequest();
 
-    // CHESS_DEVICE_MODEL when set, else the machine's product name, else the platform's name.
+    // The identity's DEVICE_MODEL variable when set, else the machine's product name, else the platform's name.
     static std::string deviceModel();
 
     // The backend's services; nullptr restores the stand-in.

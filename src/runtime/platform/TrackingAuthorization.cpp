@@ -1,7 +1,8 @@
 #include "runtime/platform/TrackingAuthorization.h"
 
-#include <cstdlib>
 #include <optional>
+
+#include "runtime/core/AppIdentity.h"
 
 namespace rt {
 
@@ -10,7 +11,7 @@ namespace {
 std::optional<TrackingStatus> gSet;
 
 TrackingStatus fromEnvironment() {
-    const char* s = std::getenv("CHESS_TRACKING_STATUS");
+    const char* s = AppIdentity::current().environment("TRACKING_STATUS");
     std::string v = s ? s : "";
     if (v == "Restricted") return TrackingStatus::Restricted;
     if (v == "Denied") return TrackingStatus::Denied;

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the system's question whether the user allows tracking: it answers the status it
-// is set to (not determined unless told otherwise, or CHESS_TRACKING_STATUS names another).
+// is set to (not determined unless told otherwise, or the identity's TRACKING_STATUS variable
+// names another).
 #include <string>
 
 namespace rt {

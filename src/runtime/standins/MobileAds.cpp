@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
+#include "runtime/core/AppIdentity.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Time.h"
@@ -26,13 +28,14 @@ State& state() {
     return s;
 }
 
-void readSetting(const char* name, double low, double high, double& out) {
-    const char* text = std::getenv(name);
+void readSetting(std::string_view name, double low, double high, double& out) {
+    const AppIdentity& identity = AppIdentity::current();
+    const char* text = identity.environment(name);
     if (!text || !*text) return;
     char* end = nullptr;
     double v = std::strtod(text, &end);
     if (*end != '\0' || !(v >= low && v <= high)) {
-        Log::warning(std::string(name) + " must be a number from " + std::to_string(low) + " to " +
+        Log::warning(identity.environmentName(name) + " must be a number from " + std::to_string(low) + " to " +
                      std::to_string(high) + "; ignored");
         return;
     }
@@ -42,10 +45,10 @@ void readSetting(const char* name, double low, double high, double& out) {
 
 AdSdkSettings AdSdkSettings::fromEnvironment() {
     AdSdkSettings s;
-    readSetting("CHESS_ADS_LATENCY", 0, 600, s.latencySeconds);
-    readSetting("CHESS_ADS_FAILURE", 0, 1, s.failureRate);
-    readSetting("CHESS_ADS_FILL", 0, 1, s.fill);
-    readSetting("CHESS_ADS_CLOSE_DELAY", 0, 60, s.closeDelaySeconds);
+    readSetting("ADS_LATENCY", 0, 600, s.latencySeconds);
+    readSetting("ADS_FAILURE", 0, 1, s.failureRate);
+    readSetting("ADS_FILL", 0, 1, s.fill);
+    readSetting("ADS_CLOSE_DELAY", 0, 60, s.closeDelaySeconds);
     return s;
 }
 

@@ -19,8 +19,8 @@ struct AdSdkSettings {
     double fill = 1;                 // share of the other loads that get an advertisement
     double closeDelaySeconds = 3;    // real seconds before a full-screen card can be closed
 
-    // CHESS_ADS_LATENCY, CHESS_ADS_FAILURE, CHESS_ADS_FILL and CHESS_ADS_CLOSE_DELAY override the
-    // defaults; a value that is not a number in range is logged and ignored.
+    // The identity's variables ADS_LATENCY, ADS_FAILURE, ADS_FILL and ADS_CLOSE_DELAY override
+    // the defaults; a value that is not a number in range is logged and ignored.
     static AdSdkSettings fromEnvironment();
 };
 

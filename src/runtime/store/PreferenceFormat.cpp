@@ -8,7 +8,6 @@ namespace rt {
 
 namespace {
 
-constexpr std::string_view kHeader = "chess-preferences 1";
 constexpr std::string_view kEnd = "end";
 
 void appendEscaped(std::string& out, std::string_view text) {
@@ -88,9 +87,11 @@ std::optional<PreferenceValue> parseValue(std::string_view type, std::string_vie
 
 }  // namespace
 
-std::string PreferenceFormat::encode(const PreferenceMap& values) {
+std::string PreferenceFormat::header(std::string_view name) { return std::string(name) + "-preferences 1"; }
+
+std::string PreferenceFormat::encode(const PreferenceMap& values, std::string_view name) {
     std::string out;
-    out += kHeader;
+    out += header(name);
     out += '\n';
     for (const auto& [key, value] : values) {
         if (const auto* i = std::get_if<std::int32_t>(&value)) {
@@ -118,7 +119,8 @@ std::string PreferenceFormat::encode(const PreferenceMap& values) {
     return out;
 }
 
-PreferenceDecodeResult PreferenceFormat::decode(std::string_view text) {
+PreferenceDecodeResult PreferenceFormat::decode(std::string_view text, std::string_view name) {
+    const std::string expected = header(name);
     PreferenceDecodeResult result;
     std::size_t lineNumber = 0;
     std::size_t start = 0;
@@ -132,7 +134,7 @@ PreferenceDecodeResult PreferenceFormat::decode(std::string_view text) {
 
         if (ended) return failure(lineNumber, "text after the end line");
         if (lineNumber == 1) {
-            if (line != kHeader) return failure(lineNumber, "not a preference file of version 1");
+            if (line != expected) return failure(lineNumber, "not a preference file of version 1");
             continue;
         }
         std::vector<std::string_view> fields = splitTabs(line);

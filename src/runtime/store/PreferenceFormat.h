@@ -2,8 +2,8 @@
 // The preference file's text form: encodes the stored values and reads them back,
 // rejecting anything that is not a complete file of this version.
 //
-// Format (UTF-8 or any bytes; every line ends with "\n"):
-//   chess-preferences 1
+// Format (UTF-8 or any bytes; every line ends with "\n"); <name> is the program's (AppIdentity):
+//   <name>-preferences 1
 //   i<TAB>key<TAB>-12          32-bit signed integer, decimal
 //   f<TAB>key<TAB>0.25         float, shortest text that reads back to the same bits
 //   s<TAB>key<TAB>text         string
@@ -29,8 +29,11 @@ struct PreferenceDecodeResult {
 
 class PreferenceFormat {
 public:
-    static std::string encode(const PreferenceMap& values);
-    static PreferenceDecodeResult decode(std::string_view text);
+    // The first line of the file of the program `name` (the identity's fileStem).
+    static std::string header(std::string_view name);
+    static std::string encode(const PreferenceMap& values, std::string_view name);
+    // A file of another program, or of another version, is refused.
+    static PreferenceDecodeResult decode(std::string_view text, std::string_view name);
 };
 
 }  // namespace rt

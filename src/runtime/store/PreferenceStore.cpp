@@ -1,19 +1,16 @@
 #include "runtime/store/PreferenceStore.h"
 
+#include "runtime/core/AppIdentity.h"
 #include "runtime/core/Log.h"
 #include "runtime/store/AtomicFile.h"
 
 #include <SDL.h>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace rt {
 
 namespace {
-
-constexpr const char* kOrganisation = "ChessGame";
-constexpr const char* kApplication = "Chess";
 
 template <typename T>
 const T* find(const PreferenceMap& values, std::string_view key) {
@@ -29,10 +26,15 @@ PreferenceStore& PreferenceStore::instance() {
 }
 
 std::string PreferenceStore::defaultFolder() {
-    if (const char* overridden = std::getenv("CHESS_DATA_DIR"); overridden && *overridden) {
+    const AppIdentity& identity = AppIdentity::current();
+    if (const char* overridden = identity.environment("DATA_DIR"); overridden && *overridden) {
         return overridden;
     }
-    char* path = SDL_GetPrefPath(kOrganisation, kApplication);
+    if (identity.folder.empty()) {
+        Log::error("PreferenceStore: the program has no identity, so no data folder");
+        return {};
+    }
+    char* path = SDL_GetPrefPath(identity.organisation.c_str(), identity.folder.c_str());
     if (!path) {
         Log::error(std::string("PreferenceStore: no per-user data folder: ") + SDL_GetError());
         return {};
@@ -42,7 +44,7 @@ std::string PreferenceStore::defaultFolder() {
     return folder;
 }
 
-PreferenceStore::PreferenceStore(std::string folder) {
+PreferenceStore::PreferenceStore(std::string folder) : name_(AppIdentity::current().fileStem) {
     if (folder.empty()) {
         Log::error("PreferenceStore: no data folder; settings will not be kept after this run");
         return;
@@ -94,7 +96,7 @@ void PreferenceStore::deleteAll() {
 bool PreferenceStore::save() {
     if (!dirty_) return true;
     if (path_.empty()) return false;
-    std::string error = AtomicFile::write(path_, PreferenceFormat::encode(values_));
+    std::string error = AtomicFile::write(path_, PreferenceFormat::encode(values_, name_));
     if (!error.empty()) {
         // Retried on every save; logged once per run of failures so a full disk
         // does not flood the log once a second.
@@ -124,7 +126,7 @@ void PreferenceStore::load() {
         moveAside(file.error);
         return;
     }
-    PreferenceDecodeResult decoded = PreferenceFormat::decode(file.data);
+    PreferenceDecodeResult decoded = PreferenceFormat::decode(file.data, name_);
     if (!decoded.ok) {
         moveAside(decoded.error);
         return;

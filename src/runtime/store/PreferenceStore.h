@@ -23,11 +23,12 @@ public:
     // The process-wide store, opened on first use in defaultFolder(). It is never
     // destroyed (it may be needed until the very end); onQuit saves it.
     static PreferenceStore& instance();
-    // $CHESS_DATA_DIR when set, else SDL's per-user folder for this game;
-    // empty when neither can be had.
+    // The identity's DATA_DIR variable when set, else SDL's per-user folder of the
+    // identity's organisation and folder; empty when neither can be had.
     static std::string defaultFolder();
 
-    // Opens folder/kFileName (the folder is created when missing). An empty
+    // Opens folder/kFileName (the folder is created when missing), headed with the
+    // current identity's fileStem (PreferenceFormat::header). An empty
     // folder keeps the values in memory only. A file that cannot be read (not a
     // regular file, larger than kMaxFileBytes, malformed) is logged once, moved
     // aside to "preferences.corrupt-<n>", and the store starts empty.
@@ -68,6 +69,7 @@ private:
     void store(std::string_view key, PreferenceValue value);
     void markChanged();
 
+    std::string name_;
     std::string path_;
     PreferenceMap values_;
     bool dirty_ = false;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "game/shell/ChessIdentity.h"
 #include "runtime/store/PreferenceStore.h"
 
 namespace {
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 class ChessProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        rt::AppIdentity::install(game::chessIdentity());
         std::string pattern = (fs::temp_directory_path() / "chess-program-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
@@ -89,6 +91,18 @@ TEST_F(ChessProgramTest, TheProgramStartsInTheFirstSceneAndTakesAServerAddress) 
     EXPECT_NE(errors.find("FirstScreenController"), std::string::npos) << errors;
     ASSERT_EQ(run("--server https://chess.example.org --scene GameScene --headless --frames 2 --verbose"), 0);
     EXPECT_EQ(errors.find("FirstScreenController"), std::string::npos) << errors;
+}
+
+// The data folder, the file's header and the variables' prefix are the game's own, so a player's
+// settings from any earlier version load.
+TEST_F(ChessProgramTest, AFileKeptByAnEarlierVersionStillLoads) {
+    std::ofstream(folder / "preferences") << "chess-preferences 1\nf\tdifficultyLevel\t4\nend\t1\n";
+    ASSERT_EQ(run("--mode PlayerVsPlayer --headless --frames 1"), 0);
+    EXPECT_FALSE(fs::exists(folder / "preferences.corrupt-1")) << errors;
+    const std::string text = textOf(folder / "preferences");
+    EXPECT_EQ(text.rfind("chess-preferences 1\n", 0), 0u) << text;
+    EXPECT_NE(text.find("f\tdifficultyLevel\t4\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("s\tboardMode\tPlayerVsPlayer\n"), std::string::npos) << text;
 }
 
 TEST_F(ChessProgramTest, BadOptionsAreRefusedWithAMessageAndChangeNothing) {

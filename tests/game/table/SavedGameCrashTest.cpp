@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "chess/rules/cgBoard.h"
+#include "game/shell/ChessIdentity.h"
 #include "game/table/SavedGame.h"
 
 namespace game {
@@ -60,6 +61,7 @@ void waitForChanges(int watch, int writerPipe, int count) {
 TEST(SavedGameCrashTest, AWriterKilledMidSaveLeavesTheOldOrTheNewGame) {
     std::string pattern = (std::filesystem::temp_directory_path() / "saved-game-crash-XXXXXX").string();
     const std::string folder = mkdtemp(pattern.data());
+    rt::AppIdentity::install(chessIdentity());
     setenv("CHESS_DATA_DIR", folder.c_str(), 1);
     ASSERT_EQ(SavedGameFile::write(gameOf(0)), "");
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chess/rules/cgBoard.h"
+#include "game/shell/ChessIdentity.h"
 #include "game/table/SavedGameFile.h"
 #include "runtime/core/Log.h"
 
@@ -93,6 +94,7 @@ protected:
     SavedGameFileTest() {
         std::string pattern = (std::filesystem::temp_directory_path() / "saved-game-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
+        rt::AppIdentity::install(chessIdentity());
         setenv("CHESS_DATA_DIR", folder_.c_str(), 1);
         previous_ = rt::Log::setSink([this](rt::LogLevel level, std::string_view line) {
             if (level >= rt::LogLevel::Warning) warnings_.emplace_back(line);

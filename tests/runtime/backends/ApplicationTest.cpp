@@ -67,7 +67,7 @@ TEST(Application, RunsHeadlessForTheFramesAskedAndWritesTheScreenshot) {
     scratchFolder();
     QuitWitness::quits = 0;
     QuitWitness::framesSeen = 0;
-    rt::Application app;
+    rt::Application app(testIdentity());
     app.registerScene("Only", [](rt::Scene& s) {
         auto& cam = s.createObject("Main Camera");
         cam.setTag("MainCamera");
@@ -103,9 +103,9 @@ std::string fileText(const std::filesystem::path& path) {
 }
 
 TEST(Application, EachRunsLogGoesToAFileInTheDataFolderBesideTheRunBefore) {
-    const auto file = scratchFolder() / rt::AppOptions::kLogFile;
-    const auto previous = scratchFolder() / rt::AppOptions::kPreviousLogFile;
-    rt::Application app;
+    const auto file = scratchFolder() / "rt-test.log";
+    const auto previous = scratchFolder() / "rt-test-previous.log";
+    rt::Application app(testIdentity());
     app.registerScene("Only", [](rt::Scene& s) { s.createObject("Chatter").addComponent<Chatter>(); });
     rt::AppOptions o;
     o.headless = true;
@@ -122,7 +122,7 @@ TEST(Application, EachRunsLogGoesToAFileInTheDataFolderBesideTheRunBefore) {
 
 TEST(Application, AnUnknownFirstSceneFails) {
     scratchFolder();
-    rt::Application app;
+    rt::Application app(testIdentity());
     app.registerScene("Only", [](rt::Scene&) {});
     rt::AppOptions o;
     o.headless = true;

@@ -33,12 +33,12 @@ class AppSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::AppSettings::reset();
-        unsetenv("CHESS_TEST_HOST");
-        rt::AppSettings::declare("host", "https://built.in", "CHESS_TEST_HOST");
+        unsetenv("RT_TEST_HOST");
+        rt::AppSettings::declare("host", "https://built.in", "RT_TEST_HOST");
         rt::AppSettings::declare("id", "app.one", "");
     }
     void TearDown() override {
-        unsetenv("CHESS_TEST_HOST");
+        unsetenv("RT_TEST_HOST");
         rt::AppSettings::reset();
     }
     std::string writeFile(const std::string& text) {
@@ -54,7 +54,7 @@ TEST_F(AppSettingsTest, EnvironmentBeatsFileWhichBeatsTheDefault) {
     ASSERT_TRUE(rt::AppSettings::loadFile(path));
     EXPECT_EQ(rt::AppSettings::get("host"), "https://from.file");
     EXPECT_EQ(rt::AppSettings::get("id"), "app.two");
-    setenv("CHESS_TEST_HOST", "http://127.0.0.1:8000", 1);
+    setenv("RT_TEST_HOST", "http://127.0.0.1:8000", 1);
     EXPECT_EQ(rt::AppSettings::get("host"), "http://127.0.0.1:8000");
     rt::AppSettings::set("host", "https://override");
     EXPECT_EQ(rt::AppSettings::get("host"), "https://override");

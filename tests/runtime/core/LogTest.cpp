@@ -69,8 +69,8 @@ TEST_F(LogTest, TheConsoleShowsWarningsAndErrorsUnlessVerbose) {
 }
 
 TEST_F(LogTest, TheFileGetsEveryLineAndKeepsTheRunBefore) {
-    const auto path = folder_ / "chess.log";
-    const auto previous = folder_ / "chess-previous.log";
+    const auto path = folder_ / "rt-test.log";
+    const auto previous = folder_ / "rt-test-previous.log";
     ASSERT_EQ(Log::openFile(path, previous), "");
     Log::debug("first run");
     ASSERT_EQ(Log::openFile(path, previous), "");
@@ -85,8 +85,8 @@ TEST_F(LogTest, TheFileGetsEveryLineAndKeepsTheRunBefore) {
 }
 
 TEST_F(LogTest, AFileThatCannotBeOpenedSaysSoAndTheLogGoesOn) {
-    const std::string error = Log::openFile((folder_ / "missing" / "chess.log").string(),
-                                            (folder_ / "missing" / "chess-previous.log").string());
+    const std::string error = Log::openFile((folder_ / "missing" / "rt-test.log").string(),
+                                            (folder_ / "missing" / "rt-test-previous.log").string());
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     EXPECT_EQ(console([] { Log::error("still here"); }), "error: still here\n");
 }

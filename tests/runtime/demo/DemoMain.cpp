@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s\n", error.c_str(), rt::Application::usage(argv[0]).c_str());
         return 2;
     }
-    rt::Application app;
+    rt::Application app({.title = "Runtime demo", .organisation = "RuntimeDemo", .folder = "runtime-demo",
+                         .envPrefix = "RUNTIME_DEMO_", .fileStem = "runtime-demo"});
     app.registerScene("Demo", demo::buildDemoScene);
     return app.run(options);
 }

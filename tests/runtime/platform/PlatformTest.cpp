@@ -56,9 +56,10 @@ TEST(PlatformStandIn, WithoutABackendTheClipboardLivesInMemoryAndNothingOpens) {
 }
 
 TEST(PlatformStandIn, TheDeviceModelCanBeNamedByTheEnvironment) {
-    setenv("CHESS_DEVICE_MODEL", "Amazon KFMAWI", 1);
+    rt::AppIdentity::install(testIdentity());
+    setenv("RT_TEST_DEVICE_MODEL", "Amazon KFMAWI", 1);
     EXPECT_EQ(rt::Platform::deviceModel(), "Amazon KFMAWI");
-    unsetenv("CHESS_DEVICE_MODEL");
+    unsetenv("RT_TEST_DEVICE_MODEL");
     EXPECT_FALSE(rt::Platform::deviceModel().empty());
 }
 

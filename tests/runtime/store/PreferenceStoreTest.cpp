@@ -1,5 +1,6 @@
 #include "runtime/store/PreferenceStore.h"
 
+#include "../support/TestIdentity.h"
 #include "StoreTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +25,7 @@ using ::testing::SizeIs;
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
+    PreferenceStoreTest() { AppIdentity::install(testIdentity()); }
     std::string prefsFile() const { return folder.file(std::string(PreferenceStore::kFileName)); }
     bool fileExists(const std::string& name) const { return std::filesystem::exists(folder.file(name)); }
 
@@ -186,7 +188,7 @@ TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheChangesAndLogsOnce) {
 }
 
 TEST_F(PreferenceStoreTest, TheOutputOfAWriterThatWasCutOffIsIgnored) {
-    writeFile(folder.file("preferences.tmp"), "chess-preferences 1\ni\tx\t");
+    writeFile(folder.file("preferences.tmp"), "rt-test-preferences 1\ni\tx\t");
     {
         PreferenceStore store(folder.path());
         store.setInt("x", 1);
@@ -203,7 +205,7 @@ TEST_F(PreferenceStoreTest, TheFileIsTheDocumentedTextForm) {
     store.setFloat("c", 0.25f);
     ASSERT_TRUE(store.save());
     EXPECT_EQ(readFile(prefsFile()),
-              "chess-preferences 1\n"
+              "rt-test-preferences 1\n"
               "i\ta\t-3\n"
               "s\tb\ttwo\\twords\n"
               "f\tc\t0.25\n"
@@ -241,18 +243,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CorruptCase{"Empty", ""},
         CorruptCase{"Garbage", std::string("\x00\xff\x13garbage", 10)},
-        CorruptCase{"OtherVersion", "chess-preferences 2\nend\t0\n"},
-        CorruptCase{"Truncated", "chess-preferences 1\ni\ta\t1\n"},
-        CorruptCase{"CutMidLine", "chess-preferences 1\ni\ta\t1\ni\tb"},
-        CorruptCase{"CountMismatch", "chess-preferences 1\ni\ta\t1\nend\t2\n"},
-        CorruptCase{"TextAfterEnd", "chess-preferences 1\nend\t0\ni\ta\t1\n"},
-        CorruptCase{"IntOutOfRange", "chess-preferences 1\ni\ta\t2147483648\nend\t1\n"},
-        CorruptCase{"IntWithText", "chess-preferences 1\ni\ta\t12abc\nend\t1\n"},
-        CorruptCase{"BadFloat", "chess-preferences 1\nf\ta\tone\nend\t1\n"},
-        CorruptCase{"BadEscape", "chess-preferences 1\ns\ta\tx\\q\nend\t1\n"},
-        CorruptCase{"UnknownType", "chess-preferences 1\nb\ta\ttrue\nend\t1\n"},
-        CorruptCase{"MissingValue", "chess-preferences 1\ni\ta\nend\t1\n"},
-        CorruptCase{"DuplicateKey", "chess-preferences 1\ni\ta\t1\ni\ta\t2\nend\t2\n"}),
+        CorruptCase{"OtherVersion", "rt-test-preferences 2\nend\t0\n"},
+        CorruptCase{"OtherProgram", "demo-preferences 1\nend\t0\n"},
+        CorruptCase{"Truncated", "rt-test-preferences 1\ni\ta\t1\n"},
+        CorruptCase{"CutMidLine", "rt-test-preferences 1\ni\ta\t1\ni\tb"},
+        CorruptCase{"CountMismatch", "rt-test-preferences 1\ni\ta\t1\nend\t2\n"},
+        CorruptCase{"TextAfterEnd", "rt-test-preferences 1\nend\t0\ni\ta\t1\n"},
+        CorruptCase{"IntOutOfRange", "rt-test-preferences 1\ni\ta\t2147483648\nend\t1\n"},
+        CorruptCase{"IntWithText", "rt-test-preferences 1\ni\ta\t12abc\nend\t1\n"},
+        CorruptCase{"BadFloat", "rt-test-preferences 1\nf\ta\tone\nend\t1\n"},
+        CorruptCase{"BadEscape", "rt-test-preferences 1\ns\ta\tx\\q\nend\t1\n"},
+        CorruptCase{"UnknownType", "rt-test-preferences 1\nb\ta\ttrue\nend\t1\n"},
+        CorruptCase{"MissingValue", "rt-test-preferences 1\ni\ta\nend\t1\n"},
+        CorruptCase{"DuplicateKey", "rt-test-preferences 1\ni\ta\t1\ni\ta\t2\nend\t2\n"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
 
 TEST_F(PreferenceStoreTest, EachCorruptFileGetsItsOwnCopy) {
@@ -302,7 +305,7 @@ TEST_F(PreferenceStoreTest, APipeOrADeviceInPlaceOfTheFileIsRefusedAtOnceAndKept
 }
 
 TEST_F(PreferenceStoreTest, AFileLargerThanTheLimitIsTakenForCorrupt) {
-    const std::string head = "chess-preferences 1\ns\tk\t";
+    const std::string head = "rt-test-preferences 1\ns\tk\t";
     const std::string tail = "\nend\t1\n";
     const std::size_t room = PreferenceStore::kMaxFileBytes - head.size() - tail.size();
     const std::string atLimit = head + std::string(room, 'x') + tail;
@@ -334,14 +337,32 @@ TEST_F(PreferenceStoreTest, AStoreWithoutAFolderKeepsValuesInMemory) {
 
 TEST_F(PreferenceStoreTest, TheDataFolderCanBeChosenByEnvironment) {
     const std::string chosen = folder.file("data/dir");
-    ::setenv("CHESS_DATA_DIR", chosen.c_str(), 1);
+    ::setenv("RT_TEST_DATA_DIR", chosen.c_str(), 1);
     EXPECT_EQ(PreferenceStore::defaultFolder(), chosen);
-    ::unsetenv("CHESS_DATA_DIR");
+    ::unsetenv("RT_TEST_DATA_DIR");
 
     PreferenceStore store(chosen);
     store.setInt("a", 1);
     ASSERT_TRUE(store.save());
     EXPECT_TRUE(std::filesystem::exists(chosen + "/preferences")) << "the missing folder is created";
+}
+
+TEST_F(PreferenceStoreTest, TheDataFolderIsNamedAfterTheProgramsIdentity) {
+    const std::string home = folder.file("home");
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const std::string named = PreferenceStore::defaultFolder();
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(named.rfind(home, 0), 0u) << named;
+    EXPECT_THAT(named, HasSubstr("/rt-test"));
+}
+
+TEST_F(PreferenceStoreTest, WithoutAnIdentityNothingIsKeptOnDisk) {
+    AppIdentity::install({});
+    ::setenv("DATA_DIR", folder.path().c_str(), 1);
+    LogCapture log;
+    EXPECT_EQ(PreferenceStore::defaultFolder(), "");
+    ::unsetenv("DATA_DIR");
+    EXPECT_THAT(log.errors(), SizeIs(1));
 }
 
 }  // namespace

@@ -13,14 +13,16 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
+#include "TestIdentity.h"
 
 // The process-wide store opens once, so every test program shares one scratch folder,
 // removed when the program ends (each test case runs as its own process).
 struct ScratchFolder {
     ScratchFolder() {
+        rt::AppIdentity::install(testIdentity());
         std::string pattern = (std::filesystem::temp_directory_path() / "rt-test-XXXXXX").string();
         path = mkdtemp(pattern.data());
-        setenv("CHESS_DATA_DIR", path.c_str(), 1);
+        setenv("RT_TEST_DATA_DIR", path.c_str(), 1);
     }
     ~ScratchFolder() {
         std::error_code ignored;

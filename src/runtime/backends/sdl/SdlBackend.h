@@ -22,7 +22,7 @@ public:
     struct Options {
         int width = 450;
         int height = 800;
-        std::string title = "Chess";
+        std::string title;
     };
 
     SdlBackend(Engine& engine, Options options);
