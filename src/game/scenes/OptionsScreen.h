@@ -1,7 +1,7 @@
 #pragma once
 // The title scene's options screen, passed before every game and opened as settings: who plays
-// each side, the difficulty, the board and piece sets, sound and music, and the reset of every
-// stored setting; Continue starts the game, Back returns to the title.
+// each side, the difficulty and the board and pieces sets. Before a game it offers Continue,
+// which starts it; as settings it offers Back.
 namespace rt {
 class GameObject;
 class Scene;
@@ -9,8 +9,9 @@ class Scene;
 
 namespace game {
 
+class ImageSetCatalogue;
+class OrientationLayout;
 class ScreenUIManager;
-class UIEvents;
 
 class OptionsScreen {
 public:
@@ -20,7 +21,8 @@ public:
         rt::GameObject* continueButton = nullptr;
     };
 
-    static Objects build(rt::Scene& scene, rt::GameObject& canvas, ScreenUIManager& manager, UIEvents& hub);
+    static Objects build(rt::Scene& scene, rt::GameObject& canvas, OrientationLayout& layout,
+                         const ImageSetCatalogue& sets, ScreenUIManager& manager);
 };
 
 }  // namespace game

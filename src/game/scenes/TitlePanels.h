@@ -14,6 +14,8 @@ class Scene;
 
 namespace game {
 
+class OrientationLayout;
+
 class TitlePanels {
 public:
     struct Action {
@@ -24,12 +26,15 @@ public:
     };
 
     // `mainActions` stack under the title (Play first); `smallActions` line the bottom edge.
-    static rt::GameObject& titleScreen(rt::Scene& scene, rt::GameObject& canvas, const std::vector<Action>& mainActions,
-                                       const std::vector<Action>& smallActions);
-    static rt::GameObject& helpScreen(rt::Scene& scene, rt::GameObject& canvas, std::function<void()> back);
+    // `layout` places the panels' contents for an upright screen and for one on its side.
+    static rt::GameObject& titleScreen(rt::Scene& scene, rt::GameObject& canvas, OrientationLayout& layout,
+                                       const std::vector<Action>& mainActions, const std::vector<Action>& smallActions);
+    static rt::GameObject& helpScreen(rt::Scene& scene, rt::GameObject& canvas, OrientationLayout& layout,
+                                      std::function<void()> back);
     static rt::GameObject& loadingScreen(rt::Scene& scene, rt::GameObject& canvas);
-    // The results per difficulty; fills itself on its first frame.
-    static rt::GameObject& statisticsPopup(rt::Scene& scene, rt::GameObject& canvas, std::function<void()> close);
+    // The results per difficulty, filled on its first frame, and the reset of every stored value.
+    static rt::GameObject& statisticsPopup(rt::Scene& scene, rt::GameObject& canvas, OrientationLayout& layout,
+                                           std::function<void()> close, std::function<void()> reset);
 
     static const std::vector<std::string>& helpLines();
 };

@@ -8,14 +8,16 @@
 #include "game/prompts/RateDialogChecker.h"
 #include "game/scenes/ArtLibrary.h"
 #include "game/scenes/HubDialogs.h"
+#include "game/scenes/ImageSetCatalogue.h"
 #include "game/scenes/OptionsScreen.h"
+#include "game/scenes/OrientationLayout.h"
 #include "game/scenes/SceneManagers.h"
 #include "game/scenes/TitlePanels.h"
+#include "game/scenes/TurningCanvasFit.h"
 #include "game/shell/ChessScreenController.h"
 #include "game/shell/LoadingScreenController.h"
 #include "game/table/SavedGameFile.h"
 #include "game/table/cgChessBoardScriptOrv.h"
-#include "game/ui/CanvasFit.h"
 #include "game/ui/DialogLook.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
@@ -65,9 +67,11 @@ void TitleScene::build(rt::Scene& scene) {
     checker.manual_tracking = false;
     auto& link = scene.createObject("PolicyLink").addComponent<PolicyLink>();
 
+    const ImageSetCatalogue& sets = ImageSetCatalogue::ensure(scene);
     auto& canvasObject = scene.createObject("Interface");
     canvasObject.addComponent<rt::Canvas>();
-    canvasObject.addComponent<CanvasFit>();
+    canvasObject.addComponent<TurningCanvasFit>();
+    auto& layout = canvasObject.addComponent<OrientationLayout>();
     auto& manager = scene.createObject("ScreenUIManager").addComponent<ScreenUIManager>();
     manager.screenTransitionSpeed = kScreenTransitionMilliseconds;
     manager.overlayCanvas = &canvasObject;
@@ -85,14 +89,15 @@ void TitleScene::build(rt::Scene& scene) {
         mainActions.insert(mainActions.begin() + 1, {"ResumeButton", "Resume", Look::kPrimary, resume});
     }
     rt::GameObject& title = TitlePanels::titleScreen(
-        scene, canvasObject, mainActions,
+        scene, canvasObject, layout, mainActions,
         {{"GDPRButton", "Ad choices", Look::kSecondary, [m] { m->OnGDPRButtonClicked(); }},
          {"PrivacyButton", "Privacy", Look::kSecondary, [policy] { policy->OpenLink(); }},
          {"WebButton", "More games", Look::kSecondary, [m] { m->OnWebButtonClicked(); }}});
-    OptionsScreen::Objects options = OptionsScreen::build(scene, canvasObject, manager, hub);
-    rt::GameObject& help = TitlePanels::helpScreen(scene, canvasObject, [m] { m->OnHelpBackButtonClicked(); });
+    OptionsScreen::Objects options = OptionsScreen::build(scene, canvasObject, layout, sets, manager);
+    rt::GameObject& help = TitlePanels::helpScreen(scene, canvasObject, layout, [m] { m->OnHelpBackButtonClicked(); });
     rt::GameObject& loading = TitlePanels::loadingScreen(scene, canvasObject);
-    manager.statDialog = &TitlePanels::statisticsPopup(scene, canvasObject, [m] { m->HideStatDialog(); });
+    manager.statDialog = &TitlePanels::statisticsPopup(
+        scene, canvasObject, layout, [m] { m->HideStatDialog(); }, [h] { h->ShowResetGameConfirmDialog(); });
     manager.optionsDialogBackButton = options.backButton;
     manager.optionsDialogContinueButton = options.continueButton;
     HubDialogs::build(scene, canvasObject, *h);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlsFit.h"
 #include "HeadlessTest.h"
 #include "game/menus/ScreenUIManager.h"
 #include "game/menus/UIEvents.h"
@@ -54,17 +55,19 @@ TEST_F(TitleSceneLookTest, EveryScreenFitsPhonesAndWindows) {
     struct Size {
         int width, height;
     };
-    for (Size size : {Size{450, 800}, Size{360, 640}, Size{390, 844}}) {
+    for (Size size : {Size{450, 800}, Size{360, 640}, Size{390, 844}, Size{844, 390}, Size{800, 450}, Size{1280, 720}}) {
         backend_width_ = size.width;
         backend_height_ = size.height;
         openTitle(size.width, size.height);
         const std::string tag = std::to_string(size.width) + "x" + std::to_string(size.height);
         expectButtonsFit(tag + " title");
+        test::expectControlsFit(*scene().find("TitleScreen"), size.width, size.height);
         ASSERT_TRUE(backend.saveScreenshot("title-" + tag + ".png"));
 
         manager().OnPlayButtonClicked();
         settle();
         expectButtonsFit(tag + " options");
+        test::expectControlsFit(*scene().find("OptionsScreen"), size.width, size.height);
         ASSERT_TRUE(backend.saveScreenshot("options-" + tag + ".png"));
         manager().OnOptionsBackButtonClicked();
         settle();
@@ -79,11 +82,13 @@ TEST_F(TitleSceneLookTest, EveryScreenFitsPhonesAndWindows) {
         manager().ShowStatDialog();
         frames(1);
         expectButtonsFit(tag + " statistics");
+        test::expectControlsFit(*scene().find("StatDialog"), size.width, size.height);
         ASSERT_TRUE(backend.saveScreenshot("statistics-" + tag + ".png"));
         manager().HideStatDialog();
 
         UIEvents::instance->ShowExitConfirmDialog();
         runSeconds(0.4);
+        test::expectControlsFit(*scene().find("ExitConfirmDialog"), size.width, size.height);
         ASSERT_TRUE(backend.saveScreenshot("exit-" + tag + ".png"));
         UIEvents::instance->HideExitGameDialog();
         runSeconds(0.4);
