@@ -12,6 +12,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Input.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/ProcessReset.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/core/Screen.h"
@@ -23,6 +24,8 @@
 namespace game {
 
 namespace {
+
+bool registered = rt::ProcessReset::add([] { ScreenUIManager::numOfPlayOnThisSession = 0; });
 
 void setActive(rt::GameObject* o, bool active) {
     if (o) o->setActive(active);

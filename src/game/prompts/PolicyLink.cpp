@@ -8,6 +8,7 @@
 #include "game/ui/GenericButton.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/ProcessReset.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/SceneManager.h"
@@ -31,6 +32,11 @@ ScreenController* sceneController() {
 }
 
 rt::Ref<PolicyLink> live;
+
+bool registered = rt::ProcessReset::add([] {
+    PolicyLink::cacheRandomizer = 0;
+    PolicyLink::urlToLoad.clear();
+});
 
 }  // namespace
 

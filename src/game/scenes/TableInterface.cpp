@@ -28,7 +28,7 @@ const rt::Color kQuietButton{0.32f, 0.36f, 0.4f, 1};
 const rt::Color kTrack{0.08f, 0.09f, 0.1f, 0.9f};
 const rt::Color kFill{0.45f, 0.75f, 0.5f, 1};
 
-constexpr rt::Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kLeft{0, 0.5f},
+constexpr rt::Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kBottomLeft{0, 0}, kLeft{0, 0.5f},
     kRight{1, 0.5f};
 
 rt::GameObject& element(rt::Scene& scene, rt::GameObject& parent, const char* name, rt::Vec2 anchor, rt::Vec2 position,
@@ -137,10 +137,11 @@ TableInterface::Objects TableInterface::build(rt::Scene& scene) {
     canvas.matchWidthOrHeight = 0.5f;
     auto& layout = canvasObject.addComponent<OrientationLayout>();
 
-    rt::Button& menu = button(scene, canvasObject, "MenuButton", "Menu", kTopLeft, {58, -34}, {96, 44}, kQuietButton);
+    // In the lower corner: the banner advertisement covers the top of the screen.
+    rt::Button& menu = button(scene, canvasObject, "MenuButton", "Menu", kBottomLeft, {62, 40}, {104, 52}, kQuietButton);
     made.menuButton = &menu.gameObject();
-    layout.add(*made.menuButton->getComponent<rt::RectTransform>(), {kTopLeft, {58, -34}, {96, 44}},
-               {kTopLeft, {58, -34}, {96, 44}});
+    layout.add(*made.menuButton->getComponent<rt::RectTransform>(), {kBottomLeft, {62, 40}, {104, 52}},
+               {kBottomLeft, {62, 40}, {104, 52}});
 
     // Upright, the message stands between the menu button and the captured pieces above the
     // board; on a wide screen in the free column left of the board, smaller so that no word

@@ -12,6 +12,7 @@
 #include "game/scenes/OptionsScreen.h"
 #include "game/scenes/OrientationLayout.h"
 #include "game/scenes/SceneManagers.h"
+#include "game/scenes/ShellObjects.h"
 #include "game/scenes/TitlePanels.h"
 #include "game/scenes/TurningCanvasFit.h"
 #include "game/shell/ChessScreenController.h"
@@ -59,6 +60,7 @@ void TitleScene::registerIn(rt::SceneManager& scenes) { scenes.registerScene(kNa
 
 void TitleScene::build(rt::Scene& scene) {
     SceneManagers::add(scene, ArtLibrary::shared().music().titleTheme);
+    ShellObjects::addTo(scene);
     addCamera(scene);
     scene.createObject("ScreenController").addComponent<ChessScreenController>();
     auto& hub = scene.createObject("UIEvents").addComponent<UIEvents>();

@@ -8,6 +8,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Input.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/ProcessReset.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/core/Screen.h"
@@ -21,6 +22,11 @@
 namespace game {
 
 namespace {
+
+bool registered = rt::ProcessReset::add([] {
+    GenericDialogController::isDialogVisible = false;
+    GenericDialogController::currentlyVisibleDialog.reset();
+});
 
 template <class T>
 void enableAll(rt::GameObject& target, bool enabled) {
