@@ -18,6 +18,10 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
+Routine::promise_type::~promise_type() {
+    if (wait.child) wait.child.destroy();
+}
+
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
         if (handle_) handle_.destroy();
@@ -52,12 +56,20 @@ Routine::ChildAwaiter::~ChildAwaiter() {
     if (child) child.destroy();
 }
 
-bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+bool Routine::ChildAwaiter::await_suspend(Handle waiting) {
     if (!child) return false;
     resume(child);
     if (child.done()) return false;
-    parent.promise().wait = Wait{Wait::Kind::Child, 0, 0, {}, child};
+    parent = waiting;
+    parent.promise().wait = Wait{Wait::Kind::Child, 0, 0, {}, std::exchange(child, {})};
     return true;
+}
+
+void Routine::ChildAwaiter::await_resume() {
+    if (!parent) return;
+    Wait& wait = parent.promise().wait;
+    if (wait.child) wait.child.destroy();
+    wait.child = {};
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
@@ -72,8 +84,15 @@ void WaitRealSeconds::await_suspend(Routine::Handle h) const {
     h.promise().wait = Routine::Wait{Routine::Wait::Kind::RealTime, 0, Time::realtimeSinceStartup() + seconds, {}, {}};
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) const {
-    h.promise().wait = Routine::Wait{Routine::Wait::Kind::Condition, 0, 0, condition, {}};
+bool WaitUntil::await_ready() {
+    if (!(*condition_)()) return false;
+    delete std::exchange(condition_, nullptr);
+    return true;
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) {
+    h.promise().wait = Routine::Wait{Routine::Wait::Kind::Condition, 0, 0, std::move(*condition_), {}};
+    delete std::exchange(condition_, nullptr);
 }
 
 }  // namespace rt

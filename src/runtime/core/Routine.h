@@ -25,6 +25,7 @@ public:
 
     struct promise_type {
         Wait wait;
+        ~promise_type();  // ends a child routine still waited for
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -45,15 +46,17 @@ public:
     // Runs the routine up to its next wait.
     static void resume(Handle h);
 
-    // co_await on a Routine runs it as a child.
+    // co_await on a Routine runs it as a child. While the parent waits, its promise owns the
+    // child: see WaitUntil for why an awaiter owns nothing across a suspension.
     struct ChildAwaiter {
         Handle child;
+        Handle parent;
         ~ChildAwaiter();
         bool await_ready() const noexcept { return false; }
-        bool await_suspend(Handle parent);
-        void await_resume() const noexcept {}
+        bool await_suspend(Handle waiting);
+        void await_resume();
     };
-    ChildAwaiter operator co_await() && { return ChildAwaiter{release()}; }
+    ChildAwaiter operator co_await() && { return ChildAwaiter{release(), {}}; }
 
 private:
     explicit Routine(Handle h) : handle_(h) {}
@@ -81,11 +84,19 @@ struct WaitRealSeconds {
 };
 
 // Goes on at once when the condition already holds, else on the first frame it holds.
+// GCC 12 destroys the temporaries of a co_await expression twice when the routine is ended
+// while suspended there. So no awaiter here owns anything across a suspension (this one hands
+// its condition to the routine), and a condition's lambda captures by reference or pointer:
+// what it reads lives in the routine's own frame.
 struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle h) const;
+    template <class Condition>
+    WaitUntil(Condition condition) : condition_(new std::function<bool()>(std::move(condition))) {}
+    bool await_ready();
+    void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()>* condition_;
 };
 
 }  // namespace rt

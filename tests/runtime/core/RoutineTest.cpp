@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "EngineFixture.h"
@@ -46,6 +47,14 @@ protected:
     rt::Routine parent() {
         steps.push_back("parent start");
         co_await child();
+        steps.push_back("parent end");
+    }
+    rt::Routine waitOn(std::shared_ptr<bool> open) {
+        co_await rt::WaitUntil{[&open] { return *open; }};
+        steps.push_back("through");
+    }
+    rt::Routine parentOf(std::shared_ptr<bool> open) {
+        co_await waitOn(open);
         steps.push_back("parent end");
     }
     rt::Routine failing() {
@@ -132,6 +141,19 @@ TEST_F(RoutineTest, DestroyingTheObjectEndsItsRoutines) {
     frames(10);
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(engine.routines().count(), 0);
+}
+
+// The waits hold what their conditions captured; ending a routine mid-wait releases it once.
+TEST_F(RoutineTest, StoppingARoutineMidWaitReleasesWhatItsWaitsHold) {
+    auto open = std::make_shared<bool>(false);
+    rt::RoutineId waiting = host.startRoutine(waitOn(open));
+    host.startRoutine(parentOf(open));
+    frames(2);
+    host.stopRoutine(waiting);
+    host.gameObject().destroyImmediate();
+    frames(2);
+    EXPECT_EQ(open.use_count(), 1);
+    EXPECT_TRUE(steps.empty());
 }
 
 TEST_F(RoutineTest, DisablingTheComponentLetsItsRoutinesRun) {

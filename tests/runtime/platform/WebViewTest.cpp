@@ -106,7 +106,7 @@ class Fetcher : public rt::Component {
 public:
     rt::Routine fetch(std::string url) {
         auto call = rt::HttpClient::instance().get({url, {}, 5});
-        co_await rt::WaitForHttp{call};
+        co_await rt::WaitForHttp{call.get()};
         status = call->response().status;
         body = call->response().body;
     }
