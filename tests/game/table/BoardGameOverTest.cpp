@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BoardTest.h"
+#include "game/menus/ChessUIEVents.h"
 #include "game/menus/LevelManager.h"
 #include "game/shell/LoadingScreenController.h"
 #include "game/table/cgGameOverScriptOrv.h"
@@ -102,6 +103,20 @@ TEST_F(BoardGameOverTest, StalemateTiesAndMarksTheKingsSurroundings) {
     EXPECT_EQ(counts(2), (Counts{1, 0, 0, 1}));
     for (const char* s : {"a7", "b7", "b8", "c7"}) EXPECT_TRUE(overlayShown(s, "CheckHighlighter")) << s;
     EXPECT_FALSE(overlayShown("c8", "CheckHighlighter"));
+}
+
+// The picture stays in the test's folder for people to look at.
+TEST_F(BoardGameOverTest, TheGameOverScreenPutsTheMovesViewAwayFirst) {
+    openAt(kBackRankMate, BoardMode::PlayerVsEngine, 3);
+    ChessUIEVents& hub = *ChessUIEVents::Find(scene());
+    play("a1", "a8");
+    ASSERT_TRUE(board().isGameOver);
+    hub.ShowMovesView();
+    clickContinue();
+    frames(2);
+    EXPECT_FALSE(hub.IsMovesViewVisible());
+    EXPECT_TRUE(board()._gameOverScreen->activeSelf());
+    EXPECT_TRUE(backend.saveScreenshot("game-over.png"));
 }
 
 TEST_F(BoardGameOverTest, TheBackKeyOnTheGameOverScreenGoesToTheMainMenu) {
