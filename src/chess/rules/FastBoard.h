@@ -15,6 +15,10 @@
 // Use: build one FastBoard per thread from the position (it shares the
 // board's move tables read-only), give each ply its own buffer of
 // listCapacity() moves, and pass the generated records back to move().
+// The code is split by concept: FastBoard.cpp (construction, lists,
+// evaluation), FastBoardSets.cpp (generation by move sets),
+// FastBoardBitboards.cpp (generation on bitboards), FastBoardLegality.cpp,
+// FastBoardMoves.cpp (make and unmake) and FastBoardCastling.cpp.
 // revert() takes back only moves played on this FastBoard; the board's last
 // history record still counts for en passant at the first ply. Evaluate reads
 // the piece-square tables of cgValueModifiers when it is called, as
@@ -26,7 +30,7 @@
 
 #include "chess/rules/FastMove.h"
 #include "chess/rules/MoveTables.h"
-#include "chess/rules/WordTables.h"
+#include "chess/rules/BitboardTables.h"
 #include "chess/rules/cgSimpleMove.h"
 
 namespace chess {
@@ -68,7 +72,7 @@ public:
 
     // --- Make and unmake; move() writes capturedType and queened into `move`.
     void move(FastMove& move);
-    void revert();
+    void revert();  // of the last move played here and not taken back; asserted in debug builds
 
     // --- Position
     bool whiteTurnToMove() const { return _whiteTurnToMove; }
@@ -89,6 +93,16 @@ public:
     static cgMovePtr toRecord(const FastMove& move);
 
 private:
+    static constexpr int kMaxKingsLookedFrom = 4;
+    static bool sameColour(int8_t a, int8_t b) { return (a > 0) == (b > 0); }
+
+    // --- Lists, from either generator (FastBoard.cpp)
+    int generate(bool asWhite, FastMove* out, bool ordered);
+    int finishList(FastMove* out, int count, bool ordered) const;
+
+    // --- Generation by move sets, for every board (FastBoardSets.cpp):
+    // each own piece's set walked against the squares, checks and pins looked
+    // up from the kings (or from every enemy move, with many kings).
     struct Pin {
         uint8_t square;
         uint8_t attacker;
@@ -96,87 +110,92 @@ private:
         int length;
     };
     struct EnemySink;
-    struct CastlingState;
-    CastlingState castlingState() const;
-    int8_t castlingArrival(const FastMove& m) const;
-    int castlingScoreAfterCastling(const FastMove& m) const;
-    static constexpr int kMaxKingsLookedFrom = 4;
-
-    int generate(bool asWhite, FastMove* out, bool ordered);
+    struct KingSquares;
     int generateBySets(bool asWhite, FastMove* out, bool ordered);
     bool beginCapturesBySets(bool asWhite);
     int nextCapturesBySets(FastMove* out);
     void startGeneration();
-    void findCastlingCandidates(bool asWhite);
-    void refuseAttackedCastling(bool asWhite);
-    int addCastling(bool asWhite, FastMove* out, int count) const;
-    int finishList(FastMove* out, int count, bool ordered) const;
-    bool mayCapture(int8_t piece, uint8_t from, const uint64_t* enemySquares) const;
-    bool reachesAny(int slot, uint8_t square, bool white) const;
     template <class Sink>
-    void walkSet(int8_t piece, uint8_t from, Sink& sink) const;
+    void walkSet(int8_t piece, uint8_t from, Sink& sink) const;  // FastBoardWalk.h
     void onCrossingTarget(bool asWhite, uint8_t to);
-    bool enemyReaches(bool asWhite, uint8_t square) const;
+    bool reachesAny(int slot, uint8_t square, bool white) const;
     void lookFromKing(bool asWhite, uint8_t king);
     bool attackedByNonPawn(bool asWhite, uint8_t square) const;
     bool unsafeForKing(bool asWhite, uint8_t square) const;
     void applyPin(bool asWhite, uint8_t attacker, uint8_t pinned, const int16_t* rayStart);
     bool keepOwnMove(bool asWhite, const FastMove& move) const;
-    bool attacks(bool side, uint8_t target) const;
-    void findEnPassant(uint8_t from, uint8_t to);
-    void addRookCounter(int8_t piece, uint8_t from, int delta);
-    void countCastlingMove(int8_t piece, uint8_t from, int delta);
-    void moveSquares(FastMove& m);
-    void revertSquares(const FastMove& m);
-    void stepWords(FastMove& m);
-    void unstepWords(const FastMove& m);
-    void refreshOccupied(uint8_t square);
-    void refreshOccupied(const FastMove& m);
-    static bool sameColour(int8_t a, int8_t b) { return (a > 0) == (b > 0); }
-    int8_t rookOf(bool white) const { return white ? 2 : -2; }
-    struct KingSquares;
+    bool mayCapture(int8_t piece, uint8_t from, const uint64_t* enemySquares) const;
     void findKings(bool asWhite, KingSquares& kings) const;
-    // Only castling and king and rook moves change the counters and flags castlingScore reads.
-    static bool countsForCastling(const FastMove& m, int8_t mover) {
-        return mover == 2 || mover == -2 || mover == 6 || mover == -6 || m.kind == FastMove::Castling;
-    }
-    static bool movesKings(const FastMove& m, int8_t mover) {
-        return mover == 6 || mover == -6 || m.capturedType == 6 || m.capturedType == -6 || m.kind == FastMove::Castling;
-    }
 
-    // Boards of up to 64 squares whose rays run one way through the indices
-    // and do not cross (FastBoardWords.cpp): pieces kept as words of squares,
-    // attacks, checks and pins worked out on words.
-    int generateWords(bool asWhite, FastMove* out, bool ordered);
-    bool beginCapturesWords(bool asWhite);
-    int nextCapturesWords(FastMove* out);
+    // --- Generation on bitboards (FastBoardBitboards.cpp), for boards of up
+    // to 64 squares whose rays run one way through the indices and do not
+    // cross: each piece code's squares one bitboard, attacks, checks and pins
+    // worked out a bitboard at a time.
+    int generateBitboards(bool asWhite, FastMove* out, bool ordered);
+    bool beginCapturesBitboards(bool asWhite);
+    int nextCapturesBitboards(FastMove* out);
     void linesFromKings(bool asWhite);
     template <bool kWhite>
     void linesFromKingsOf();
     void linesFromSliders(bool asWhite, uint8_t king, const uint64_t* between, uint64_t sliders);
-    const uint64_t* betweenOf(int slot, uint8_t square) const { return _wordTables->betweenOf(slot, square); }
-    bool attackedByNonPawnWords(bool asWhite, uint8_t square) const;
+    const uint64_t* betweenOf(int slot, uint8_t square) const { return _bitboardTables->betweenOf(slot, square); }
+    bool attackedByNonPawnBitboards(bool asWhite, uint8_t square) const;
     template <bool kWhite>
     bool attackedByNonPawnOf(uint8_t square) const;
-    bool attacksWords(bool side, uint8_t target) const;
+    bool attacksBitboards(bool side, uint8_t target) const;
     uint64_t allowedTargets(uint8_t from) const;
-    using WordSet = WordTables::Set;
-    const WordSet& wordSet(int8_t code, uint8_t square) const { return _wordTables->set(code, square); }
+    using BitboardSet = BitboardTables::Set;
+    const BitboardSet& bitboardSet(int8_t code, uint8_t square) const { return _bitboardTables->set(code, square); }
     static FastMove captureBy(const FastMove& step, int8_t target);
-    int slideWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
-    int leapWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
-    int pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t victims, uint64_t allowed, FastMove* out,
-                  int count) const;
+    int addSlides(const BitboardSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
+    int addLeaps(const BitboardSet& set, uint64_t enemies, uint64_t allowed, FastMove* out, int count) const;
+    int addPawnMoves(const BitboardSet& set, uint8_t from, uint64_t enemies, uint64_t victims, uint64_t allowed,
+                     FastMove* out, int count) const;
     template <bool kWhite>
-    int kingWords(const WordSet& set, uint64_t enemies, FastMove* out, int count) const;
-    int addCapturesInSetOrder(const WordSet& set, uint8_t from, uint64_t targets, FastMove* out) const;
+    int addKingSteps(const BitboardSet& set, uint64_t enemies, FastMove* out, int count) const;
+    int addCapturesInSetOrder(const BitboardSet& set, uint8_t from, uint64_t targets, FastMove* out) const;
+    uint64_t pieces(int code) const { return _byCode[code + 6]; }
+    const uint64_t* reach(uint8_t square) const { return _reach + square * 7; }
+
+    // --- Legality (FastBoardLegality.cpp)
+    bool attacks(bool side, uint8_t target) const;
+
+    // --- Making and taking back moves (FastBoardMoves.cpp)
+    void findEnPassant(uint8_t from, uint8_t to);
+    void moveSquares(FastMove& m);
+    void revertSquares(const FastMove& m);
+    void stepBitboards(FastMove& m);
+    void unstepBitboards(const FastMove& m);
     void lift(uint8_t square);
     void drop(uint8_t square);
     void liftMove(const FastMove& m);
     void dropMove(const FastMove& m);
-    uint64_t pieces(int code) const { return _byCode[code + 6]; }
-    const uint64_t* reach(uint8_t square) const { return _reach + square * 7; }
+    void refreshOccupied(uint8_t square);
+    void refreshOccupied(const FastMove& m);
+    static bool movesKings(const FastMove& m, int8_t mover) {
+        return mover == 6 || mover == -6 || m.capturedType == 6 || m.capturedType == -6 || m.kind == FastMove::Castling;
+    }
 
+    // --- Castling (FastBoardCastling.cpp): the candidates, the attacks that
+    // refuse them, the counters and the score they give.
+    struct CastlingState;
+    CastlingState castlingState() const;
+    void findCastlingCandidates(bool asWhite);
+    void refuseAttackedCastling(bool asWhite);
+    bool enemyReaches(bool asWhite, uint8_t square) const;
+    int addCastling(bool asWhite, FastMove* out, int count) const;
+    int8_t rookOf(bool white) const { return white ? 2 : -2; }
+    // Only castling and king and rook moves change the counters and flags castlingScore reads.
+    static bool countsForCastling(const FastMove& m, int8_t mover) {
+        return mover == 2 || mover == -2 || mover == 6 || mover == -6 || m.kind == FastMove::Castling;
+    }
+    void countCastlingMove(int8_t piece, uint8_t from, int delta);
+    void addRookCounter(int8_t piece, uint8_t from, int delta);
+    int scoreOfCastlingState() const;  // castlingScore() worked out from the counters and flags
+    int8_t castlingArrival(const FastMove& m) const;
+    int castlingScoreAfterCastling(const FastMove& m) const;
+
+    // --- State
     std::shared_ptr<const MoveTables> _tables;
     std::vector<int8_t> _squares;
     size_t _squareCount;  // _squares.size(), read at every move
@@ -188,7 +207,7 @@ private:
         FastMove move;
         uint8_t enPassantSquare;
         uint8_t enPassantCapturesOn;
-        bool stepped;  // played by stepWords
+        bool stepped;  // played by stepBitboards
     };
     std::vector<Played> _history;
 
@@ -235,7 +254,7 @@ private:
         bool white = true;
         size_t word = 0;
         uint64_t bits = 0;  // own pieces of `word` not yet looked at
-        uint64_t victims = 0;  // word boards: the enemy's pieces but its kings
+        uint64_t victims = 0;  // bitboard boards: the enemy's pieces but its kings
         uint8_t kings[kMaxKingsLookedFrom] = {};
         int kingCount = 0;
         bool lookedFromKings = false;
@@ -256,13 +275,13 @@ private:
     std::vector<FastMove> _scratch;  // countStrictLegalMoves' list
     bool _capturesApart;  // no step weighs as much as a capture
 
-    // Word boards only.
-    bool _words;
+    // Bitboard boards only.
+    bool _bitboards;
     uint64_t _byCode[13] = {};  // by piece code + 6
     uint64_t _colour[2] = {};   // 0 black, 1 white
     const uint64_t* _reach = nullptr;  // the tables' captureReach, by square * kSlots + slot
-    const WordTables* _wordTables = nullptr;  // the tables', kept alive by _tables
-    const WordSet* _setOn[64] = {};  // of the piece on each square, kept as moves are made and taken back
+    const BitboardTables* _bitboardTables = nullptr;  // the tables', kept alive by _tables
+    const BitboardSet* _setOn[64] = {};  // of the piece on each square, kept as moves are made and taken back
     // Checks and pins seen from one side's kings, kept while no move or
     // take-back changes the position: a node's captures and its other moves
     // share them.
@@ -279,13 +298,13 @@ private:
 // Inline: asked for at nearly every node of the search.
 inline bool FastBoard::beginCaptures(bool asWhite) {
     if (!_capturesApart) return false;
-    return _words ? beginCapturesWords(asWhite) : beginCapturesBySets(asWhite);
+    return _bitboards ? beginCapturesBitboards(asWhite) : beginCapturesBySets(asWhite);
 }
 
-inline int FastBoard::nextCaptures(FastMove* out) { return _words ? nextCapturesWords(out) : nextCapturesBySets(out); }
+inline int FastBoard::nextCaptures(FastMove* out) { return _bitboards ? nextCapturesBitboards(out) : nextCapturesBySets(out); }
 
 inline int FastBoard::generate(bool asWhite, FastMove* out, bool ordered) {
-    return _words ? generateWords(asWhite, out, ordered) : generateBySets(asWhite, out, ordered);
+    return _bitboards ? generateBitboards(asWhite, out, ordered) : generateBySets(asWhite, out, ordered);
 }
 
 }  // namespace chess

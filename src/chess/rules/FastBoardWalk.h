@@ -1,6 +1,6 @@
 #pragma once
 // FastBoard's walk of one move set against the squares, for the boards
-// walked set by set (those kept as words copy their moves, FastBoardWords.cpp).
+// walked set by set (those kept as bitboards copy their moves, FastBoardBitboards.cpp).
 #include "chess/rules/FastBoard.h"
 #include "chess/rules/MoveTables.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chess/rules/WordTables.h"
+#include "chess/rules/BitboardTables.h"
 
 namespace chess {
 
@@ -13,7 +13,7 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
       _captureStart(static_cast<size_t>(squareCount) * kSlots),
       _words((squareCount + 63) / 64),
       _captureReach(static_cast<size_t>(squareCount) * kSlots * static_cast<size_t>(_words), 0),
-      _raysAsWords(squareCount <= 64),
+      _raysAsBitboards(squareCount <= 64),
       _rayOffset(static_cast<size_t>(squareCount) * kSlots, 0),
       _rayCount(static_cast<size_t>(squareCount) * kSlots, 0) {
     static const char* const kKinds[kSlots] = {"-1", "1", "2", "3", "4", "5", "6"};
@@ -31,7 +31,7 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
             for (auto m = capturesFrom; m != set.moves.end(); ++m) {
                 if (*m >= 0) reach[*m / 64] |= uint64_t{1} << (*m % 64);
             }
-            if (_raysAsWords && (slot == 2 || slot == 4 || slot == 5)) addRays(slot, square, set.moves);
+            if (_raysAsBitboards && (slot == 2 || slot == 4 || slot == 5)) addRays(slot, square, set.moves);
             _entries.insert(_entries.end(), set.moves.begin(), set.moves.end());
             _values.insert(_values.end(), set.positionalValues.begin(), set.positionalValues.end());
             for (int8_t value : set.positionalValues) _heaviestValue = std::max(_heaviestValue, value);
@@ -53,9 +53,9 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
 
 MoveTables::~MoveTables() = default;
 
-const WordTables* MoveTables::wordTables() const {
-    std::call_once(_wordTablesBuilt, [this] { _wordTables = WordTables::build(*this); });
-    return _wordTables.get();
+const BitboardTables* MoveTables::bitboardTables() const {
+    std::call_once(_bitboardTablesBuilt, [this] { _bitboardTables = BitboardTables::build(*this); });
+    return _bitboardTables.get();
 }
 
 void MoveTables::addRays(int slot, int square, const std::vector<int16_t>& moves) {
@@ -68,7 +68,7 @@ void MoveTables::addRays(int slot, int square, const std::vector<int16_t>& moves
             Ray ray{0, static_cast<uint16_t>(start), static_cast<uint8_t>(end - start),
                     end - start < 2 || moves[start + 1] > moves[start]};
             for (size_t i = start; i < end; ++i) {
-                if (moves[i] < 0 || (i > start && (moves[i] > moves[i - 1]) != ray.ascending)) _raysAsWords = false;
+                if (moves[i] < 0 || (i > start && (moves[i] > moves[i - 1]) != ray.ascending)) _raysAsBitboards = false;
                 if (moves[i] >= 0) ray.squares |= uint64_t{1} << moves[i];
             }
             _rays.push_back(ray);

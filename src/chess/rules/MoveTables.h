@@ -13,7 +13,7 @@
 
 namespace chess {
 
-class WordTables;
+class BitboardTables;
 
 class MoveTables {
 public:
@@ -44,7 +44,7 @@ public:
     }
     int words() const { return _words; }
 
-    // A sliding set's ray as one word of squares, for boards of up to 64
+    // A sliding set's ray as one bitboard, for boards of up to 64
     // squares whose rays all run one way through the indices: the first
     // piece on the ray is then its lowest (ascending) or highest square.
     struct Ray {
@@ -53,7 +53,7 @@ public:
         uint8_t length;  // its entries
         bool ascending;
     };
-    bool raysAsWords() const { return _raysAsWords; }
+    bool raysAsBitboards() const { return _raysAsBitboards; }
     const Ray* rays(int slot, int square) const { return _rays.data() + _rayOffset[index(slot, square)]; }
     int rayCount(int slot, int square) const { return _rayCount[index(slot, square)]; }
     // All of one set at once, for the walks that read several of its parts.
@@ -68,9 +68,9 @@ public:
     const View& view(int slot, int square) const { return _views[static_cast<size_t>(index(slot, square))]; }
     // The highest gain of any entry.
     int8_t heaviestValue() const { return _heaviestValue; }
-    // The word boards' tables, laid out on first use and then shared by every
-    // fast board on these tables; null when the rays cannot be words.
-    const WordTables* wordTables() const;
+    // The bitboard boards' tables, laid out on first use and then shared by every
+    // fast board on these tables; null when the rays cannot be bitboards.
+    const BitboardTables* bitboardTables() const;
 
 private:
     int index(int slot, int square) const { return square * kSlots + slot; }
@@ -86,13 +86,13 @@ private:
     int _words;
     std::vector<uint64_t> _captureReach;
     int8_t _heaviestValue = INT8_MIN;
-    bool _raysAsWords;
+    bool _raysAsBitboards;
     std::vector<Ray> _rays;
     std::vector<uint32_t> _rayOffset;
     std::vector<uint8_t> _rayCount;
     std::vector<View> _views;
-    mutable std::once_flag _wordTablesBuilt;
-    mutable std::unique_ptr<const WordTables> _wordTables;
+    mutable std::once_flag _bitboardTablesBuilt;
+    mutable std::unique_ptr<const BitboardTables> _bitboardTables;
 };
 
 }  // namespace chess

@@ -1,5 +1,5 @@
 #pragma once
-// What the fast path's word boards read of the move tables, laid out once per
+// What the fast path's bitboard boards read of the move tables, laid out once per
 // set of tables and shared read-only by every board built on them: the move
 // set of each piece code on each square, the move of each entry, and the
 // squares before each target of a sliding piece's rays.
@@ -13,9 +13,9 @@
 
 namespace chess {
 
-class WordTables {
+class BitboardTables {
 public:
-    // A piece code's move set from one square, as the word generation reads it.
+    // A piece code's move set from one square, as the bitboard generation reads it.
     struct Set {
         enum Walk : uint8_t { Slides, Leaps, PawnSteps, KingSteps };
         const FastMove* steps;  // the move of each entry, from the set's square to its target
@@ -32,20 +32,20 @@ public:
         Walk walk;
     };
 
-    // Null unless the tables' rays can be words (MoveTables::raysAsWords) and
+    // Null unless the tables' rays can be bitboards (MoveTables::raysAsBitboards) and
     // no sliding set's rays cross each other or their own square.
-    static std::unique_ptr<const WordTables> build(const MoveTables& tables);
+    static std::unique_ptr<const BitboardTables> build(const MoveTables& tables);
 
     // Code 0 gives the empty square's set, with nothing to walk.
     const Set& set(int8_t code, uint8_t square) const { return _sets[static_cast<size_t>((code + 6) * 64 + square)]; }
     // Of a sliding slot's set from `square`: by target, the squares of its ray before it.
     const uint64_t* betweenOf(int slot, uint8_t square) const { return _between.data() + betweenIndex(slot, square); }
 
-    WordTables(const WordTables&) = delete;
-    WordTables& operator=(const WordTables&) = delete;
+    BitboardTables(const BitboardTables&) = delete;
+    BitboardTables& operator=(const BitboardTables&) = delete;
 
 private:
-    WordTables() = default;
+    BitboardTables() = default;
     static size_t betweenIndex(int slot, uint8_t square) {
         return static_cast<size_t>(((slot == 2 ? 0 : slot - 3) * 64 + square) * 64);
     }

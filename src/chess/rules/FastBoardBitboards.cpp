@@ -1,8 +1,8 @@
 // FastBoard on boards of up to 64 squares whose rays run one way through the
-// indices and do not cross: each piece code's squares are one word, so a
+// indices and do not cross: each piece code's squares are one bitboard, so a
 // sliding piece's reach along a ray ends at the ray's first piece (its lowest
-// or highest square), and checks, pins and attacks are worked out a word at a
-// time, a slider's line to a square being the squares before it on its ray.
+// or highest square), and checks, pins and attacks are worked out a bitboard
+// at a time, a slider's line to a square being the squares before it on its ray.
 // Lists, orders and counters are those of the set-by-set walk in FastBoard.cpp.
 #include <algorithm>
 #include <bit>
@@ -27,7 +27,7 @@ int nearest(uint64_t bits, bool ascending) { return ascending ? std::countr_zero
 
 // Whether an enemy piece other than a pawn has a pseudo-legal move onto
 // `square`, looked up from the square (move sets are symmetric).
-bool FastBoard::attackedByNonPawnWords(bool asWhite, uint8_t square) const {
+bool FastBoard::attackedByNonPawnBitboards(bool asWhite, uint8_t square) const {
     return asWhite ? attackedByNonPawnOf<true>(square) : attackedByNonPawnOf<false>(square);
 }
 
@@ -48,12 +48,12 @@ inline bool FastBoard::attackedByNonPawnOf(uint8_t square) const {
     return slides(2, r[2] & (pieces(2 * enemy) | queens)) || slides(4, r[4] & (pieces(4 * enemy) | queens));
 }
 
-// attacks() on words: pawns capture onto the target from the other colour's
+// attacks() on bitboards: pawns capture onto the target from the other colour's
 // capture squares of it.
-bool FastBoard::attacksWords(bool side, uint8_t target) const {
+bool FastBoard::attacksBitboards(bool side, uint8_t target) const {
     const int8_t pawn = side ? 1 : -1;
     if ((reach(target)[side ? 0 : 1] & pieces(pawn)) != 0) return true;
-    return attackedByNonPawnWords(!side, target);
+    return attackedByNonPawnBitboards(!side, target);
 }
 
 // Checks and pins of the asked side, seen from each of its kings: the
@@ -72,7 +72,7 @@ void FastBoard::linesFromKings(bool asWhite) {
     }
 }
 
-// linesFromKings for one side, so that the words of its pieces and the
+// linesFromKings for one side, so that the bitboards of its pieces and the
 // enemy's are found at fixed places.
 template <bool kWhite>
 void FastBoard::linesFromKingsOf() {
@@ -139,7 +139,7 @@ uint64_t FastBoard::allowedTargets(uint8_t from) const {
 // --- Generation
 
 // The generation below copies each move from the board's records of its
-// set's entries (WordSet::steps) and keeps it when `allowed` holds its
+// set's entries (BitboardSet::steps) and keeps it when `allowed` holds its
 // target: the record is written in any case and counted only then.
 
 // A capture of `target` by the entry's move: weighed as a capture, or as a
@@ -153,7 +153,7 @@ inline FastMove FastBoard::captureBy(const FastMove& step, int8_t target) {
 
 // walkSet for a sliding piece: each ray's quiet moves run up to its first
 // piece, which is captured when it is an enemy.
-inline int FastBoard::slideWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out,
+inline int FastBoard::addSlides(const BitboardSet& set, uint64_t enemies, uint64_t allowed, FastMove* out,
                                  int count) const {
     const MoveTables::Ray* ray = set.rays;
     const MoveTables::Ray* end = ray + set.rayCount;
@@ -186,7 +186,7 @@ inline int FastBoard::slideWords(const WordSet& set, uint64_t enemies, uint64_t 
 }
 
 // walkSet for a knight: its targets in set order, empty or enemy.
-inline int FastBoard::leapWords(const WordSet& set, uint64_t enemies, uint64_t allowed, FastMove* out,
+inline int FastBoard::addLeaps(const BitboardSet& set, uint64_t enemies, uint64_t allowed, FastMove* out,
                                 int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
     const uint64_t kept = enemies & allowed;
@@ -217,7 +217,7 @@ inline int FastBoard::leapWords(const WordSet& set, uint64_t enemies, uint64_t a
 // walkSet for a pawn: forward steps up to the first piece, then the capture
 // targets, looked at only when one of them is among `victims`, the enemy's
 // pieces and the empty en passant square.
-inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemies, uint64_t victims,
+inline int FastBoard::addPawnMoves(const BitboardSet& set, uint8_t from, uint64_t enemies, uint64_t victims,
                                 uint64_t allowed, FastMove* out, int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
     // Read before the loop: the moves it writes could alias the set.
@@ -264,7 +264,7 @@ inline int FastBoard::pawnWords(const WordSet& set, uint8_t from, uint64_t enemi
 // its captures end on enemy pieces, which no enemy move does: only its quiet
 // moves are looked at for safety.
 template <bool kWhite>
-int FastBoard::kingWords(const WordSet& set, uint64_t enemies, FastMove* out, int count) const {
+int FastBoard::addKingSteps(const BitboardSet& set, uint64_t enemies, FastMove* out, int count) const {
     const uint64_t occupied = _colour[0] | _colour[1];
     for (int i = 0; i < set.length; ++i) {
         const uint8_t to = set.steps[i].to;
@@ -277,7 +277,7 @@ int FastBoard::kingWords(const WordSet& set, uint64_t enemies, FastMove* out, in
     return count;
 }
 
-int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
+int FastBoard::generateBitboards(bool asWhite, FastMove* out, bool ordered) {
     _enPassantTarget = _enPassantSquare < _squareCount && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
     findCastlingCandidates(asWhite);
     linesFromKings(asWhite);
@@ -290,16 +290,16 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
     int count = 0;
     for (uint64_t own = _colour[asWhite ? 1 : 0]; own != 0; own &= own - 1) {
         const auto from = static_cast<uint8_t>(std::countr_zero(own));
-        const WordSet& set = *_setOn[from];
+        const BitboardSet& set = *_setOn[from];
         // A piece allowed nowhere writes moves but counts none of them.
         const uint64_t allowed = allowedTargets(from);
         switch (set.walk) {
-            case WordSet::Slides: count = slideWords(set, enemies, allowed, out, count); break;
-            case WordSet::Leaps: count = leapWords(set, enemies, allowed, out, count); break;
-            case WordSet::PawnSteps: count = pawnWords(set, from, enemies, pawnVictims, allowed, out, count); break;
-            case WordSet::KingSteps:
-                count = asWhite ? kingWords<true>(set, enemies, out, count)
-                                : kingWords<false>(set, enemies, out, count);
+            case BitboardSet::Slides: count = addSlides(set, enemies, allowed, out, count); break;
+            case BitboardSet::Leaps: count = addLeaps(set, enemies, allowed, out, count); break;
+            case BitboardSet::PawnSteps: count = addPawnMoves(set, from, enemies, pawnVictims, allowed, out, count); break;
+            case BitboardSet::KingSteps:
+                count = asWhite ? addKingSteps<true>(set, enemies, out, count)
+                                : addKingSteps<false>(set, enemies, out, count);
                 break;
         }
     }
@@ -311,7 +311,7 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
         const FastMove& m = out[i];
         const int8_t t = _squares[m.to];
         const bool unsafe = std::abs(_squares[m.from]) == 6 && (t == 0 || (t > 0) == asWhite) &&
-                            attackedByNonPawnWords(asWhite, m.to);
+                            attackedByNonPawnBitboards(asWhite, m.to);
         if (!unsafe) out[count++] = m;
     }
     return finishList(out, count, ordered);
@@ -319,7 +319,7 @@ int FastBoard::generateWords(bool asWhite, FastMove* out, bool ordered) {
 
 // --- Captures piece by piece
 
-bool FastBoard::beginCapturesWords(bool asWhite) {
+bool FastBoard::beginCapturesBitboards(bool asWhite) {
     uint64_t kings = pieces(asWhite ? 6 : -6);
     if ((kings & (kings - 1)) != 0) {
         for (int k = 0; k < kMaxKingsLookedFrom; ++k) kings &= kings - 1;
@@ -333,7 +333,7 @@ bool FastBoard::beginCapturesWords(bool asWhite) {
 }
 
 // A knight's, king's or pawn's captures onto `targets`, in the order of its move set.
-inline int FastBoard::addCapturesInSetOrder(const WordSet& set, uint8_t from, uint64_t targets, FastMove* out) const {
+inline int FastBoard::addCapturesInSetOrder(const BitboardSet& set, uint8_t from, uint64_t targets, FastMove* out) const {
     auto capture = [&](uint8_t to) {
         if ((_enPassantTarget >> to & 1) != 0) {
             return FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant,
@@ -347,7 +347,7 @@ inline int FastBoard::addCapturesInSetOrder(const WordSet& set, uint8_t from, ui
     }
     const int16_t* entry = set.entries;
     int count = 0;
-    for (int i = set.walk == WordSet::PawnSteps ? set.captureStart : 0; i < set.length && targets != 0; ++i) {
+    for (int i = set.walk == BitboardSet::PawnSteps ? set.captureStart : 0; i < set.length && targets != 0; ++i) {
         if (entry[i] < 0 || (targets >> entry[i] & 1) == 0) continue;
         out[count++] = capture(static_cast<uint8_t>(entry[i]));
         targets &= ~bit(entry[i]);
@@ -355,7 +355,7 @@ inline int FastBoard::addCapturesInSetOrder(const WordSet& set, uint8_t from, ui
     return count;
 }
 
-int FastBoard::nextCapturesWords(FastMove* out) {
+int FastBoard::nextCapturesBitboards(FastMove* out) {
     const bool asWhite = _captures.white;
     const uint64_t victims = _captures.victims;
     const uint64_t pawnVictims = victims | _enPassantTarget;
@@ -363,14 +363,14 @@ int FastBoard::nextCapturesWords(FastMove* out) {
     while (bits != 0) {
         const auto from = static_cast<uint8_t>(std::countr_zero(bits));
         bits &= bits - 1;
-        const WordSet& set = *_setOn[from];
+        const BitboardSet& set = *_setOn[from];
         uint64_t targets = set.reach & pawnVictims;
         if (targets == 0) continue;
-        if (set.walk != WordSet::PawnSteps) targets &= victims;  // only pawns take en passant
+        if (set.walk != BitboardSet::PawnSteps) targets &= victims;  // only pawns take en passant
         if (targets == 0) continue;
         _captures.bits = bits;
-        if (set.walk != WordSet::Slides) {
-            if (set.walk != WordSet::KingSteps) {
+        if (set.walk != BitboardSet::Slides) {
+            if (set.walk != BitboardSet::KingSteps) {
                 linesFromKings(asWhite);
                 targets &= allowedTargets(from);
             }

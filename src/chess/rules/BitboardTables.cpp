@@ -1,21 +1,21 @@
-#include "chess/rules/WordTables.h"
+#include "chess/rules/BitboardTables.h"
 
 #include <algorithm>
 
 namespace chess {
 
-std::unique_ptr<const WordTables> WordTables::build(const MoveTables& tables) {
-    if (!tables.raysAsWords()) return nullptr;
-    std::unique_ptr<WordTables> words(new WordTables());
-    if (!words->buildBetween(tables)) return nullptr;
-    words->buildSteps(tables);
-    words->buildSets(tables);
-    return words;
+std::unique_ptr<const BitboardTables> BitboardTables::build(const MoveTables& tables) {
+    if (!tables.raysAsBitboards()) return nullptr;
+    std::unique_ptr<BitboardTables> built(new BitboardTables());
+    if (!built->buildBetween(tables)) return nullptr;
+    built->buildSteps(tables);
+    built->buildSets(tables);
+    return built;
 }
 
 // False when a sliding set's rays cross each other or its own square: such
 // sets are walked set by set instead.
-bool WordTables::buildBetween(const MoveTables& tables) {
+bool BitboardTables::buildBetween(const MoveTables& tables) {
     _between.assign(3 * 64 * 64, 0);
     for (int slot : {2, 4, 5}) {
         for (int square = 0; square < tables.squareCount(); ++square) {
@@ -37,7 +37,7 @@ bool WordTables::buildBetween(const MoveTables& tables) {
     return true;
 }
 
-void WordTables::buildSteps(const MoveTables& tables) {
+void BitboardTables::buildSteps(const MoveTables& tables) {
     const int16_t* base = tables.entries(0, 0);
     size_t entries = 0;
     for (int square = 0; square < tables.squareCount(); ++square) {
@@ -61,7 +61,7 @@ void WordTables::buildSteps(const MoveTables& tables) {
     }
 }
 
-void WordTables::buildSets(const MoveTables& tables) {
+void BitboardTables::buildSets(const MoveTables& tables) {
     const int16_t* base = tables.entries(0, 0);
     _sets.resize(13 * 64);
     for (int code = -6; code <= 6; ++code) {
