@@ -5,6 +5,8 @@
 #include "HeadlessTest.h"
 #include "game/menus/ScreenUIManager.h"
 #include "game/menus/UIEvents.h"
+#include "game/prompts/RateDialogChecker.h"
+#include "game/prompts/RateDialogController.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/TitleScene.h"
@@ -197,6 +199,39 @@ TEST_F(TitleSceneTest, BackOnEachScreen) {
     back();
     EXPECT_FALSE(shown("StatDialog"));
     EXPECT_TRUE(active(Manager::TitleScreenId));
+}
+
+TEST_F(TitleSceneTest, BackGoesToTheTopmostModalBeforeTheScreens) {
+    openTitle();
+    frames(1);
+    RateDialogController::CreateInstance(true);
+    frames(2);
+    back();
+    EXPECT_EQ(rt::PreferenceStore::instance().getInt(RateDialogChecker::kRunsKey, -1), 0) << "the rate prompt: later";
+    EXPECT_FALSE(hub().exitConfirmDialog->isVisible);
+
+    hub().ShowResetGameConfirmDialog();
+    back();
+    EXPECT_FALSE(hub().resetGameConfirmDialog->isVisible);
+    EXPECT_EQ(hub().visibleDialogCount, 0);
+    EXPECT_FALSE(hub().exitConfirmDialog->isVisible) << "one press, one dialog";
+    EXPECT_TRUE(active(Manager::TitleScreenId));
+}
+
+TEST_F(TitleSceneTest, AConfirmationIgnoresTapsWhileItPopsIn) {
+    openTitle();
+    frames(1);
+    hub().ShowExitConfirmDialog();
+    rt::GameObject& no = *hub().exitConfirmDialog->gameObject().findChild("NoButton");
+    const rt::Rect r = no.getComponent<rt::RectTransform>()->screenRect();
+    backend.tap({r.x + r.width / 2, r.y + r.height / 2});
+    frames(3);
+    EXPECT_TRUE(hub().exitConfirmDialog->isVisible) << "refused during the animation";
+    runSeconds(0.4);
+    const rt::Rect shown = no.getComponent<rt::RectTransform>()->screenRect();
+    backend.tap({shown.x + shown.width / 2, shown.y + shown.height / 2});
+    frames(3);
+    EXPECT_FALSE(hub().exitConfirmDialog->isVisible);
 }
 
 struct ContinueCase {
