@@ -40,7 +40,7 @@ void buildRateDialog(rt::GameObject& root) {
     DialogAnimations::dialog(panel);
     controller.rateDialog = &panel.addComponent<RateDialog>();
     Look::textElement(scene, panel, "TitleText", "Enjoying Chess?", {0, 150}, {340, 44}, 28, Look::kInk, true);
-    Look::textElement(scene, panel, "Text", "A rating in the store helps other players find the game. It takes a moment.",
+    Look::textElement(scene, panel, "Text", "A rating in the store helps\nother players find the game.\nIt takes a moment.",
                       {0, 82}, {330, 80}, 19, Look::kMutedInk);
     RateDialogController* c = &controller;
     Look::button(scene, panel, "RateYesButton", "Rate now", {0, 4}, {300, Look::kButtonHeight}, Look::kPrimary)
@@ -64,8 +64,8 @@ void buildNoInternetNotice(rt::GameObject& root) {
     Look::panel(badge, Look::kDanger, 42, 0);
     Look::label(Look::stretched(scene, badge, "Mark"), "!", 56, Look::kInk, true);
     Look::textElement(scene, panel, "TitleText", "No connection", {0, 44}, {420, 48}, 32, Look::kInk, true);
-    Look::textElement(scene, panel, "Text", "The page could not be loaded. Check the connection and try again.",
-                      {0, -28}, {400, 80}, 22, Look::kMutedInk);
+    Look::textElement(scene, panel, "Text", "The page could not be loaded.\nCheck the connection and try again.",
+                      {0, -28}, {430, 80}, 21, Look::kMutedInk);
     NoInternetErrorCanvasController* n = &notice;
     Look::button(scene, panel, "CloseButton", "Close", {0, -138}, {300, 72}, Look::kPrimary)
         .onClick.add([n] { n->SelfDestruct(); });

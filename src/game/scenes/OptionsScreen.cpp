@@ -37,7 +37,7 @@ OptionsScreen::Objects OptionsScreen::build(rt::Scene& scene, rt::GameObject& ca
     auto& heading = Look::element(scene, screen, "Heading", Look::kCentre, {0, 352}, {400, 48});
     Look::label(heading, "Game options", 32, Look::kInk, true);
     layout.add(*heading.getComponent<rt::RectTransform>(), {Look::kCentre, {0, 352}, {400, 48}},
-               {Look::kCentre, {0, 203}, {400, 48}});
+               {Look::kCentre, {250, 203}, {400, 48}});
     OptionsCards::build(scene, screen, layout, sets);
 
     ScreenUIManager* m = &manager;

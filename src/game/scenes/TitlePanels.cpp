@@ -41,8 +41,9 @@ rt::GameObject& screenPanel(rt::Scene& scene, rt::GameObject& canvas, const char
     return o;
 }
 
+// On a wide screen the heading stands right of centre: the banner covers the top left.
 void heading(rt::Scene& scene, rt::GameObject& parent, OrientationLayout& layout, const std::string& text) {
-    Look::label(placed(scene, parent, "Heading", layout, {kCentre, {0, 320}, {400, 56}}, {kCentre, {0, 196}, {400, 56}}),
+    Look::label(placed(scene, parent, "Heading", layout, {kCentre, {0, 320}, {400, 56}}, {kCentre, {250, 196}, {400, 56}}),
                 text, 36, Look::kInk, true);
 }
 

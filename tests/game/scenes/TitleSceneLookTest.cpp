@@ -7,6 +7,8 @@
 #include "HeadlessTest.h"
 #include "game/menus/ScreenUIManager.h"
 #include "game/menus/UIEvents.h"
+#include "game/prompts/NoInternetErrorCanvasController.h"
+#include "game/prompts/RateDialogController.h"
 #include "game/scenes/TitleScene.h"
 #include "game/shell/LoadingScreenController.h"
 #include "runtime/core/GameObject.h"
@@ -92,6 +94,20 @@ TEST_F(TitleSceneLookTest, EveryScreenFitsPhonesAndWindows) {
         ASSERT_TRUE(backend.saveScreenshot("exit-" + tag + ".png"));
         UIEvents::instance->HideExitGameDialog();
         runSeconds(0.4);
+
+        RateDialogController* rate = RateDialogController::CreateInstance(true);
+        runSeconds(0.4);
+        test::expectControlsFit(rate->gameObject(), size.width, size.height);
+        ASSERT_TRUE(backend.saveScreenshot("rate-" + tag + ".png"));
+        rate->OnRateLaterButton();
+        runSeconds(0.6);
+
+        NoInternetErrorCanvasController* notice = NoInternetErrorCanvasController::CreateInstance();
+        frames(4);
+        test::expectControlsFit(notice->gameObject(), size.width, size.height);
+        ASSERT_TRUE(backend.saveScreenshot("no-connection-" + tag + ".png"));
+        notice->SelfDestruct();
+        frames(1);
     }
 }
 
