@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/menus/ChessUIEVents.h"
+#include "game/menus/UIVolumeSlider.h"
 #include "game/scenes/SetTiles.h"
 #include "game/scenes/ShrinkToFit.h"
 #include "game/scenes/UiKit.h"
@@ -15,6 +16,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/gfx/Image.h"
 #include "runtime/gfx/RectTransform.h"
+#include "runtime/gfx/Slider.h"
 
 namespace game {
 
@@ -30,6 +32,13 @@ T& switchRow(rt::Scene& scene, rt::GameObject& panel, const char* name, const ch
     T& toggle = UiKit::switchToggle<T>(scene, panel, std::string(name) + "Toggle", {118, y}, {84, 46});
     toggle.mButtonHandler = &handler;
     return toggle;
+}
+
+// Between a switch's label and the switch: the volume, 0 to 1, that the dialog hub applies.
+void volumeSlider(rt::Scene& scene, rt::GameObject& panel, const char* name, const char* holder, float y) {
+    rt::Slider& slider = UiKit::slider(scene, panel, std::string(name) + "Slider", {-4, y}, {148, 38}, 0, 1);
+    slider.setRange(0, 1, false);
+    slider.gameObject().addComponent<UIVolumeSlider>().audioSourceHolderName = holder;
 }
 
 rt::Text& caption(rt::Scene& scene, rt::GameObject& panel, const char* name, const char* text, float y) {
@@ -53,7 +62,9 @@ BoardMenuPanel& BoardMenuPanel::build(rt::Scene& scene, rt::GameObject& canvas, 
     panel.addComponent<ShrinkToFit>();
     UiKit::label(scene, panel, "BoardMenuTitle", "Options", {0, 290}, {340, 44}, 26, true);
     switchRow<SoundToggleButton>(scene, panel, "Sound", "Sound", 230, menu);
+    volumeSlider(scene, panel, "Sound", "sound", 230);
     switchRow<MusicToggleButton>(scene, panel, "Music", "Music", 174, menu);
+    volumeSlider(scene, panel, "Music", "music", 174);
     switchRow<cgBorderToggleButton>(scene, panel, "Border", "Border", 118, menu);
     caption(scene, panel, "BoardCaption", "Board", 68);
     SetTiles::boardRow(scene, panel, sets, {0, 20}, 64, 82);

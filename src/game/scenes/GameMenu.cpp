@@ -7,6 +7,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/gfx/Button.h"
 #include "runtime/gfx/Canvas.h"
+#include "runtime/gfx/Slider.h"
 
 namespace game {
 
@@ -22,6 +23,16 @@ ChessUIEVents& GameMenu::build(rt::Scene& scene, rt::GameObject& movesView, rt::
     HubDialogs::build(scene, canvasObject, hub);
 
     ChessUIEVents* h = &hub;
+    for (rt::Slider* slider : scene.findObjectsOfType<rt::Slider>()) {
+        if (!slider->transform().isChildOf(optionsDialog.transform())) continue;
+        if (slider->gameObject().name() == "MusicSlider") {
+            hub.musicSlider = slider;
+            slider->onValueChanged.add([h, slider](float) { h->ChangeMusicLevel(slider); });
+        } else if (slider->gameObject().name() == "SoundSlider") {
+            hub.effectsSlider = slider;
+            slider->onValueChanged.add([h, slider](float) { h->ChangeEffectsLevel(slider); });
+        }
+    }
     if (auto* button = menuButton.getComponent<rt::Button>()) {
         button->onClick.clear();
         button->onClick.add([h] { h->ShowOptionsDialog(); });

@@ -1,7 +1,7 @@
 #pragma once
 // The board scene's dialog hub (ChessUIEVents) with the options dialog the menu button and the
-// back key open, and the hub's dialogs on a canvas of their own above the board's interface
-// that keeps them whole on every screen.
+// back key open (its volume sliders bound to the hub), and the hub's dialogs on a canvas of
+// their own above the board's interface that keeps them whole on every screen.
 namespace rt {
 class GameObject;
 class Scene;

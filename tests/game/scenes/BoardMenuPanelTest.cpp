@@ -15,6 +15,7 @@
 #include "game/ui/ToggleButton.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
+#include "runtime/gfx/Slider.h"
 #include "runtime/gfx/SpriteRenderer.h"
 #include "runtime/gfx/Toggle.h"
 #include "runtime/store/PreferenceStore.h"
@@ -128,6 +129,19 @@ TEST_F(BoardMenuPanelTest, TakeBackTakesTheLastMoveBackAndLeavesTheMenu) {
     EXPECT_FALSE(object("OptionsDialog").activeSelf());
     EXPECT_EQ(board()._abstractBoard->moves.size(), 1u);
     EXPECT_NE(pieceOn("e7"), nullptr);
+}
+
+TEST_F(BoardMenuPanelTest, TheVolumeSlidersStoreTheirVolumesAndSwitchTheSoundBackOn) {
+    frames(2);
+    tapElement(object("MusicToggle"));
+    frames(1);
+    ASSERT_FALSE(MusicManager::mIsOn);
+    object("MusicSlider").getComponent<rt::Slider>()->setValue(0.4f);
+    object("SoundSlider").getComponent<rt::Slider>()->setValue(0.7f);
+    frames(1);
+    EXPECT_TRUE(MusicManager::mIsOn) << "moving the music volume turns the music on";
+    EXPECT_FLOAT_EQ(store().getFloat("musicVolume", -1), 0.4f);
+    EXPECT_FLOAT_EQ(store().getFloat("soundVolume", -1), 0.7f);
 }
 
 TEST_F(BoardMenuPanelTest, TheMenuFitsUprightAndOnItsSide) {
