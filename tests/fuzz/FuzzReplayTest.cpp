@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
                                            Case{"engine_commands", engineCommands},
                                            Case{"preference_file", preferenceFile}, Case{"xml", xmlDocument},
                                            Case{"level_settings", levelSettings},
-                                           Case{"server_settings", serverSettings}),
+                                           Case{"server_settings", serverSettings},
+                                           Case{"operator_settings", operatorSettings}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,6 +22,8 @@ int preferenceFile(const uint8_t* data, size_t size);
 int xmlDocument(const uint8_t* data, size_t size);
 // The settings file of the operator's server ("#"-separated key:integer entries).
 int serverSettings(const uint8_t* data, size_t size);
+// The operator's settings file ("key = value" lines of server address, ids).
+int operatorSettings(const uint8_t* data, size_t size);
 // A preference file, then the game's difficulty and results per level read and counted from it.
 int levelSettings(const uint8_t* data, size_t size);
 
