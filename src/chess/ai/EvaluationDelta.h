@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "chess/rules/ChessTypes.h"
 #include "chess/rules/FastMove.h"
 #include "chess/rules/cgValueModifiers.h"
 
@@ -66,8 +67,8 @@ private:
 // Inline: called at every leaf.
 inline bool EvaluationDelta::touchesCastling(const FastMove& move) const {
     if (move.from >= _squareCount || move.to >= _squareCount) return false;  // the placeholder changes nothing
-    const int kind = std::abs(_squares[move.from]);
-    return move.kind == FastMove::Castling || kind == 2 || kind == 6;
+    const Piece::Kind kind = kindOf(_squares[move.from]);
+    return move.kind == FastMove::Castling || kind == Piece::Rook || kind == Piece::King;
 }
 
 inline int EvaluationDelta::scoreAfter(const FastMove& move, int scoreBefore) const {
@@ -86,15 +87,15 @@ inline int EvaluationDelta::scoreAfter(const FastMove& move, int scoreBefore) co
     // Taking the second of two bishops or rooks ends that side's pair.
     const int sign = victim > 0 ? 1 : -1;
     const int side = victim > 0 ? 1 : 0;
-    if ((victim == 4 || victim == -4) && _bishops[side] == 2) score -= sign * cgValueModifiers::Value_BishopPairBonus;
-    if ((victim == 2 || victim == -2) && _rooks[side] == 2) score -= sign * cgValueModifiers::Value_RookPairBonus;
+    if (kindOf(victim) == Piece::Bishop && _bishops[side] == 2) score -= sign * cgValueModifiers::Value_BishopPairBonus;
+    if (kindOf(victim) == Piece::Rook && _rooks[side] == 2) score -= sign * cgValueModifiers::Value_RookPairBonus;
     return score;
 }
 
 inline void EvaluationDelta::countCapture(int8_t captured, int delta) {
     const int side = captured > 0 ? 1 : 0;
-    if (captured == 4 || captured == -4) _bishops[side] += delta;
-    if (captured == 2 || captured == -2) _rooks[side] += delta;
+    if (kindOf(captured) == Piece::Bishop) _bishops[side] += delta;
+    if (kindOf(captured) == Piece::Rook) _rooks[side] += delta;
 }
 
 }  // namespace chess

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chess/rules/ChessTypes.h"
+
 namespace chess {
 
 std::unique_ptr<const BitboardTables> BitboardTables::build(const MoveTables& tables) {
@@ -17,7 +19,7 @@ std::unique_ptr<const BitboardTables> BitboardTables::build(const MoveTables& ta
 // sets are walked set by set instead.
 bool BitboardTables::buildBetween(const MoveTables& tables) {
     _between.assign(3 * 64 * 64, 0);
-    for (int slot : {2, 4, 5}) {
+    for (int slot : {Piece::Rook, Piece::Bishop, Piece::Queen}) {
         for (int square = 0; square < tables.squareCount(); ++square) {
             const MoveTables::View& set = tables.view(slot, square);
             uint64_t* between = _between.data() + betweenIndex(slot, static_cast<uint8_t>(square));
@@ -68,8 +70,8 @@ void BitboardTables::buildSets(const MoveTables& tables) {
         if (code == 0) continue;
         const int slot = MoveTables::slotFor(static_cast<int8_t>(code));
         const Set::Walk walk = slot <= 1  ? Set::PawnSteps
-                               : slot == 3 ? Set::Leaps
-                               : slot == 6 ? Set::KingSteps
+                               : slot == Piece::Knight ? Set::Leaps
+                               : slot == Piece::King ? Set::KingSteps
                                            : Set::Slides;
         for (int square = 0; square < tables.squareCount(); ++square) {
             const MoveTables::View& set = tables.view(slot, square);

@@ -28,9 +28,10 @@
 #include <utility>
 #include <vector>
 
+#include "chess/rules/BitboardTables.h"
+#include "chess/rules/ChessTypes.h"
 #include "chess/rules/FastMove.h"
 #include "chess/rules/MoveTables.h"
-#include "chess/rules/BitboardTables.h"
 #include "chess/rules/cgSimpleMove.h"
 
 namespace chess {
@@ -173,7 +174,7 @@ private:
     void refreshOccupied(uint8_t square);
     void refreshOccupied(const FastMove& m);
     static bool movesKings(const FastMove& m, int8_t mover) {
-        return mover == 6 || mover == -6 || m.capturedType == 6 || m.capturedType == -6 || m.kind == FastMove::Castling;
+        return kindOf(mover) == Piece::King || kindOf(m.capturedType) == Piece::King || m.kind == FastMove::Castling;
     }
 
     // --- Castling (FastBoardCastling.cpp): the candidates, the attacks that
@@ -184,10 +185,10 @@ private:
     void refuseAttackedCastling(bool asWhite);
     bool enemyReaches(bool asWhite, uint8_t square) const;
     int addCastling(bool asWhite, FastMove* out, int count) const;
-    int8_t rookOf(bool white) const { return white ? 2 : -2; }
+    int8_t rookOf(bool white) const { return pieceOf(white, Piece::Rook); }
     // Only castling and king and rook moves change the counters and flags castlingScore reads.
     static bool countsForCastling(const FastMove& m, int8_t mover) {
-        return mover == 2 || mover == -2 || mover == 6 || mover == -6 || m.kind == FastMove::Castling;
+        return kindOf(mover) == Piece::Rook || kindOf(mover) == Piece::King || m.kind == FastMove::Castling;
     }
     void countCastlingMove(int8_t piece, uint8_t from, int delta);
     void addRookCounter(int8_t piece, uint8_t from, int delta);

@@ -35,9 +35,11 @@ template <bool kWhite>
 inline bool FastBoard::attackedByNonPawnOf(uint8_t square) const {
     constexpr int enemy = kWhite ? -1 : 1;
     const uint64_t* r = reach(square);
-    if (((r[3] & pieces(3 * enemy)) | (r[6] & pieces(6 * enemy))) != 0) return true;
+    if (((r[Piece::Knight] & pieces(Piece::Knight * enemy)) | (r[Piece::King] & pieces(Piece::King * enemy))) != 0) {
+        return true;
+    }
     const uint64_t occupied = _colour[0] | _colour[1];
-    const uint64_t queens = pieces(5 * enemy);
+    const uint64_t queens = pieces(Piece::Queen * enemy);
     auto slides = [&](int slot, uint64_t sliders) {
         const uint64_t* between = betweenOf(slot, square);
         for (; sliders != 0; sliders &= sliders - 1) {
@@ -45,13 +47,14 @@ inline bool FastBoard::attackedByNonPawnOf(uint8_t square) const {
         }
         return false;
     };
-    return slides(2, r[2] & (pieces(2 * enemy) | queens)) || slides(4, r[4] & (pieces(4 * enemy) | queens));
+    return slides(Piece::Rook, r[Piece::Rook] & (pieces(Piece::Rook * enemy) | queens)) ||
+           slides(Piece::Bishop, r[Piece::Bishop] & (pieces(Piece::Bishop * enemy) | queens));
 }
 
 // attacks() on bitboards: pawns capture onto the target from the other colour's
 // capture squares of it.
 bool FastBoard::attacksBitboards(bool side, uint8_t target) const {
-    const int8_t pawn = side ? 1 : -1;
+    const int8_t pawn = pieceOf(side, Piece::Pawn);
     if ((reach(target)[side ? 0 : 1] & pieces(pawn)) != 0) return true;
     return attackedByNonPawnBitboards(!side, target);
 }
@@ -83,23 +86,23 @@ void FastBoard::linesFromKingsOf() {
     _blockSquares = 0;
     _pinned = 0;
     constexpr int8_t enemy = kWhite ? -1 : 1;
-    const uint64_t queens = pieces(5 * enemy);
-    const uint64_t rookLike = pieces(2 * enemy) | queens;
-    const uint64_t bishopLike = pieces(4 * enemy) | queens;
-    const uint64_t knights = pieces(3 * enemy);
-    const uint64_t kings = pieces(6 * enemy);
+    const uint64_t queens = pieces(Piece::Queen * enemy);
+    const uint64_t rookLike = pieces(Piece::Rook * enemy) | queens;
+    const uint64_t bishopLike = pieces(Piece::Bishop * enemy) | queens;
+    const uint64_t knights = pieces(Piece::Knight * enemy);
+    const uint64_t kings = pieces(Piece::King * enemy);
     const uint64_t pawns = pieces(enemy);
     constexpr int pawnSlot = kWhite ? 1 : 0;  // the own colour's captures: where an enemy pawn would capture from
-    for (uint64_t own = pieces(-6 * enemy); own != 0; own &= own - 1) {
+    for (uint64_t own = pieces(-Piece::King * enemy); own != 0; own &= own - 1) {
         const auto king = static_cast<uint8_t>(std::countr_zero(own));
         const uint64_t* r = reach(king);
-        const uint64_t leapers = (r[3] & knights) | (r[6] & kings) | (r[pawnSlot] & pawns);
+        const uint64_t leapers = (r[Piece::Knight] & knights) | (r[Piece::King] & kings) | (r[pawnSlot] & pawns);
         if (leapers != 0) {
             for (uint64_t checker = leapers; checker != 0; checker &= checker - 1) ++_checks;
             _blockSquares |= leapers;
         }
-        linesFromSliders(kWhite, king, betweenOf(2, king), r[2] & rookLike);
-        linesFromSliders(kWhite, king, betweenOf(4, king), r[4] & bishopLike);
+        linesFromSliders(kWhite, king, betweenOf(Piece::Rook, king), r[Piece::Rook] & rookLike);
+        linesFromSliders(kWhite, king, betweenOf(Piece::Bishop, king), r[Piece::Bishop] & bishopLike);
     }
     _allowed = _checks >= 2 ? 0 : _checks == 1 ? _blockSquares : ~uint64_t{0};
 }
@@ -146,7 +149,7 @@ uint64_t FastBoard::allowedTargets(uint8_t from) const {
 // check when it takes a king.
 inline FastMove FastBoard::captureBy(const FastMove& step, int8_t target) {
     FastMove m = step;
-    m.positionalVal = target == 6 || target == -6 ? cgValueModifiers::AlphaBeta_Weight_Check
+    m.positionalVal = kindOf(target) == Piece::King ? cgValueModifiers::AlphaBeta_Weight_Check
                                                   : cgValueModifiers::AlphaBeta_Weight_Capture;
     return m;
 }
@@ -237,7 +240,7 @@ inline int FastBoard::addPawnMoves(const BitboardSet& set, uint8_t from, uint64_
     bool open = true;
     for (int i = set.firstRay + 1; i < set.forward; ++i) {
         const int m = set.entries[i];
-        if (m == -1) {
+        if (m == kRayEnd) {
             open = true;
         } else if (open && (occupied >> m & 1) == 0) {
             out[count] = set.steps[i];
@@ -310,7 +313,7 @@ int FastBoard::generateBitboards(bool asWhite, FastMove* out, bool ordered) {
     for (int i = castlingFrom; i < listed; ++i) {
         const FastMove& m = out[i];
         const int8_t t = _squares[m.to];
-        const bool unsafe = std::abs(_squares[m.from]) == 6 && (t == 0 || (t > 0) == asWhite) &&
+        const bool unsafe = kindOf(_squares[m.from]) == Piece::King && (t == 0 || (t > 0) == asWhite) &&
                             attackedByNonPawnBitboards(asWhite, m.to);
         if (!unsafe) out[count++] = m;
     }
@@ -320,7 +323,7 @@ int FastBoard::generateBitboards(bool asWhite, FastMove* out, bool ordered) {
 // --- Captures piece by piece
 
 bool FastBoard::beginCapturesBitboards(bool asWhite) {
-    uint64_t kings = pieces(asWhite ? 6 : -6);
+    uint64_t kings = pieces(pieceOf(asWhite, Piece::King));
     if ((kings & (kings - 1)) != 0) {
         for (int k = 0; k < kMaxKingsLookedFrom; ++k) kings &= kings - 1;
         if (kings != 0) return false;
@@ -328,7 +331,7 @@ bool FastBoard::beginCapturesBitboards(bool asWhite) {
     _enPassantTarget = _enPassantSquare < _squareCount && _squares[_enPassantSquare] == 0 ? bit(_enPassantSquare) : 0;
     _captures.white = asWhite;
     _captures.bits = _colour[asWhite ? 1 : 0];
-    _captures.victims = _colour[asWhite ? 0 : 1] & ~pieces(asWhite ? -6 : 6);
+    _captures.victims = _colour[asWhite ? 0 : 1] & ~pieces(pieceOf(!asWhite, Piece::King));
     return true;
 }
 

@@ -60,7 +60,7 @@ void FastBoard::refuseAttackedCastling(bool asWhite) {
 // capture onto it (looked up from the square, as in attacks()).
 bool FastBoard::enemyReaches(bool asWhite, uint8_t square) const {
     if (attackedByNonPawn(asWhite, square)) return true;
-    const int8_t enemyPawn = asWhite ? -1 : 1;
+    const int8_t enemyPawn = pieceOf(!asWhite, Piece::Pawn);
     const int8_t* sq = _squares.data();
     const int n = squareCount();
     // Enemy pawns step toward the side that is asked for: black ones down the
@@ -73,8 +73,8 @@ bool FastBoard::enemyReaches(bool asWhite, uint8_t square) const {
         const int16_t* entry = _tables->entries(slot, origin);
         const int length = _tables->length(slot, origin);
         bool open = true;
-        for (int i = 0; i < length && entry[i] != -2; ++i) {
-            if (entry[i] == -1) {
+        for (int i = 0; i < length && entry[i] != kPawnCapturesNext; ++i) {
+            if (entry[i] == kRayEnd) {
                 open = true;
             } else if (open && sq[entry[i]] == 0) {
                 if (entry[i] == square) return true;
@@ -139,7 +139,7 @@ void FastBoard::countCastlingMove(int8_t piece, uint8_t from, int delta) {
 int FastBoard::scoreOfCastlingState() const { return castlingState().score(); }
 
 void FastBoard::addRookCounter(int8_t piece, uint8_t from, int delta) {
-    if (piece != 2 && piece != -2) return;
+    if (kindOf(piece) != Piece::Rook) return;
     const int side = piece > 0 ? 1 : 0;
     const auto& rooks = _rooksStart[side];
     if (!rooks.empty() && from == rooks[0]) {
@@ -169,7 +169,7 @@ inline int8_t FastBoard::castlingArrival(const FastMove& m) const {
     set(m.to, get(m.from));
     set(m.from, 0);
     set(m.secondTo, rook);
-    if (std::abs(get(m.secondFrom)) == 2) set(m.secondFrom, 0);
+    if (kindOf(get(m.secondFrom)) == Piece::Rook) set(m.secondFrom, 0);
     return get(m.to);
 }
 
@@ -183,13 +183,13 @@ int FastBoard::castlingScoreAfter(const FastMove& m) const {
     // gives up both rights and moving a rook from its start square its own.
     const bool emptied = m.from == m.to || (m.kind == FastMove::EnPassant && m.secondFrom == m.to);
     const int8_t piece = emptied ? 0 : _squares[m.from];
-    if (piece != 2 && piece != -2 && piece != 6 && piece != -6) return _castlingScore;
+    if (kindOf(piece) != Piece::Rook && kindOf(piece) != Piece::King) return _castlingScore;
     const int side = piece > 0 ? 1 : 0;
     if (_kingMoves[side] != 0 || (side == 1 ? _whiteHasCastled : _blackHasCastled)) return _castlingScore;
     const bool longKept = _leftRookMoves[side] == 0;
     const bool shortKept = _rightRookMoves[side] == 0;
     int lost = 0;
-    if (piece == 6 || piece == -6) {
+    if (kindOf(piece) == Piece::King) {
         lost = (longKept ? cgValueModifiers::Value_CastlingLongRights : 0) +
                (shortKept ? cgValueModifiers::Value_CastlingShortRights : 0);
     } else {
@@ -215,7 +215,7 @@ int FastBoard::castlingScoreAfterCastling(const FastMove& m) const {
     int rightRookMoves = _rightRookMoves[side];
     const bool castled = side == 1 ? _whiteHasCastled : _blackHasCastled;
     const int before = rightsScore(kingMoves, leftRookMoves, rightRookMoves, castled);
-    if (piece == 2 || piece == -2) {
+    if (kindOf(piece) == Piece::Rook) {
         const auto& rooks = _rooksStart[side];
         if (!rooks.empty() && m.from == rooks[0]) {
             ++leftRookMoves;
@@ -223,7 +223,7 @@ int FastBoard::castlingScoreAfterCastling(const FastMove& m) const {
             ++rightRookMoves;
         }
     }
-    if (piece == 6 || piece == -6) ++kingMoves;
+    if (kindOf(piece) == Piece::King) ++kingMoves;
     const int mover = _whiteTurnToMove ? 1 : 0;
     const int after = rightsScore(kingMoves, leftRookMoves, rightRookMoves, castled || mover == side);
     int score = _castlingScore + (side == 1 ? after - before : before - after);

@@ -23,7 +23,7 @@ bool FastBoard::attacks(bool side, uint8_t target) const {
         }
         return false;
     };
-    if (any(3, static_cast<int8_t>(3 * sign)) || any(6, static_cast<int8_t>(6 * sign))) return true;
+    if (any(Piece::Knight, pieceOf(side, Piece::Knight)) || any(Piece::King, pieceOf(side, Piece::King))) return true;
     {
         const int slot = side ? 0 : 1;  // the other colour's pawn set from the target
         const int16_t* entry = _tables->entries(slot, target);
@@ -35,23 +35,23 @@ bool FastBoard::attacks(bool side, uint8_t target) const {
     auto slides = [&](int slot, int8_t kind) {
         const int16_t* entry = _tables->entries(slot, target);
         const int length = _tables->length(slot, target);
-        const auto queen = static_cast<int8_t>(5 * sign);
+        const auto queen = static_cast<int8_t>(Piece::Queen * sign);
         const auto piece = static_cast<int8_t>(kind * sign);
         for (int i = 0; i < length; ++i) {
-            if (entry[i] == -1) continue;
+            if (entry[i] == kRayEnd) continue;
             const int8_t t = sq[static_cast<uint8_t>(entry[i])];
             if (t == 0) continue;
             if (t == piece || t == queen) return true;
-            while (entry[i + 1] != -1) ++i;
+            while (entry[i + 1] != kRayEnd) ++i;
         }
         return false;
     };
-    return slides(2, 2) || slides(4, 4);
+    return slides(Piece::Rook, Piece::Rook) || slides(Piece::Bishop, Piece::Bishop);
 }
 
 bool FastBoard::verifyLegality(FastMove& testMove) {
     if (testMove.to == _illegalCellIndex) return false;
-    if (testMove.from >= _squares.size() || std::abs(_squares[testMove.from]) != 6) return true;
+    if (testMove.from >= _squares.size() || kindOf(_squares[testMove.from]) != Piece::King) return true;
     move(testMove);
     const bool replier = _whiteTurnToMove;
     bool attacked = false;
@@ -88,7 +88,7 @@ bool FastBoard::isChecked(bool asWhite) {
     for (int i = 0; i < count; ++i) {
         const FastMove& m = _replies[i];
         if (m.from == _illegalCellIndex && m.to == _illegalCellIndex) continue;
-        if (m.to < _squares.size() && std::abs(_squares[m.to]) == 6) return true;
+        if (m.to < _squares.size() && kindOf(_squares[m.to]) == Piece::King) return true;
     }
     return false;
 }

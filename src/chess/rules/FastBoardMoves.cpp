@@ -57,7 +57,7 @@ void FastBoard::findEnPassant(uint8_t from, uint8_t to) {
     _enPassantSquare = _illegalCellIndex;
     _enPassantCapturesOn = _illegalCellIndex;
     if (to == _illegalCellIndex || to >= _squares.size()) return;
-    if (std::abs(_squares[to]) != 1) return;
+    if (kindOf(_squares[to]) != Piece::Pawn) return;
     if (std::abs(from - to) != _pawnDoubleMoveDistance) return;
     _enPassantSquare = static_cast<uint8_t>(from < _halfwaySquare ? from + _width : from - _width);
     _enPassantCapturesOn = to;
@@ -72,7 +72,7 @@ void FastBoard::moveSquares(FastMove& m) {
         sq[m.to] = sq[m.from];
         sq[m.from] = 0;
         sq[m.secondTo] = rook;
-        if (std::abs(sq[m.secondFrom]) == 2) sq[m.secondFrom] = 0;
+        if (kindOf(sq[m.secondFrom]) == Piece::Rook) sq[m.secondFrom] = 0;
         (_whiteTurnToMove ? _whiteHasCastled : _blackHasCastled) = true;
     } else {
         m.capturedType = sq[m.to];
@@ -109,7 +109,7 @@ void FastBoard::revertSquares(const FastMove& m) {
         sq[m.from] = sq[m.to];
         if (m.to != m.from) sq[m.to] = 0;
         sq[m.secondFrom] = rook;
-        if (std::abs(sq[m.secondTo]) == 2) sq[m.secondTo] = 0;
+        if (kindOf(sq[m.secondTo]) == Piece::Rook) sq[m.secondTo] = 0;
         (_whiteTurnToMove ? _blackHasCastled : _whiteHasCastled) = false;
     } else {
         sq[m.from] = sq[m.to];
@@ -119,7 +119,7 @@ void FastBoard::revertSquares(const FastMove& m) {
             sq[m.to] = 0;
         }
     }
-    if (m.queened) sq[m.from] = m.from > _halfwaySquare ? -1 : 1;
+    if (m.queened) sq[m.from] = pieceOf(m.from <= _halfwaySquare, Piece::Pawn);
     const int8_t piece = sq[m.from];
     if (movesKings(m, piece)) ++_kingsVersion;
     if (countsForCastling(m, piece)) countCastlingMove(piece, m.from, -1);
@@ -145,7 +145,7 @@ inline void FastBoard::stepBitboards(FastMove& m) {
     }
     int8_t arrived = piece;
     if ((piece == 1 && m.to < _whitePromotionBelow) || (piece == -1 && m.to > _blackPromotionAbove)) {
-        arrived = static_cast<int8_t>(5 * piece);
+        arrived = static_cast<int8_t>(Piece::Queen * piece);
         m.queened = true;
     }
     sq[m.to] = arrived;
@@ -159,7 +159,7 @@ inline void FastBoard::stepBitboards(FastMove& m) {
     if (countsForCastling(m, arrived)) countCastlingMove(arrived, m.from, 1);
     // findEnPassant, with the piece that arrived known.
     _enPassantSquare = _enPassantCapturesOn = _illegalCellIndex;
-    if ((arrived == 1 || arrived == -1) && std::abs(m.from - m.to) == _pawnDoubleMoveDistance) {
+    if (kindOf(arrived) == Piece::Pawn && std::abs(m.from - m.to) == _pawnDoubleMoveDistance) {
         _enPassantSquare = static_cast<uint8_t>(m.from < _halfwaySquare ? m.from + _width : m.from - _width);
         _enPassantCapturesOn = m.to;
     }
@@ -169,7 +169,7 @@ inline void FastBoard::stepBitboards(FastMove& m) {
 inline void FastBoard::unstepBitboards(const FastMove& m) {
     int8_t* sq = _squares.data();
     const int8_t arrived = sq[m.to];
-    const int8_t piece = m.queened ? (m.from > _halfwaySquare ? -1 : 1) : arrived;
+    const int8_t piece = m.queened ? pieceOf(m.from <= _halfwaySquare, Piece::Pawn) : arrived;
     const int8_t captured = m.capturedType;
     const uint64_t fromBit = uint64_t{1} << m.from;
     const uint64_t toBit = uint64_t{1} << m.to;

@@ -21,7 +21,7 @@ struct ListSink {
 
     void quiet(uint8_t from, uint8_t to, int8_t value) { out[count++] = FastMove{from, to, value}; }
     void capture(uint8_t from, uint8_t to, int8_t target, const int16_t*) {
-        const int8_t weight = std::abs(target) == 6 ? cgValueModifiers::AlphaBeta_Weight_Check
+        const int8_t weight = kindOf(target) == Piece::King ? cgValueModifiers::AlphaBeta_Weight_Check
                                                     : cgValueModifiers::AlphaBeta_Weight_Capture;
         out[count++] = FastMove{from, to, weight};
     }
@@ -37,7 +37,8 @@ struct CaptureSink {
 
     void quiet(uint8_t, uint8_t, int8_t) {}
     void capture(uint8_t from, uint8_t to, int8_t target, const int16_t*) {
-        if (target != 6 && target != -6) out[count++] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture};
+        if (kindOf(target) == Piece::King) return;
+        out[count++] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture};
     }
     void enPassant(uint8_t from, uint8_t to, uint8_t victim) {
         out[count++] = FastMove{from, to, cgValueModifiers::AlphaBeta_Weight_Capture, FastMove::EnPassant, victim};
@@ -62,7 +63,7 @@ struct FastBoard::EnemySink {
     }
     void capture(uint8_t from, uint8_t to, int8_t target, const int16_t* rayStart) {
         if (!pawn) board._nonPawnTarget[to] = board._stamp;
-        if (target == 6 || target == -6) {
+        if (kindOf(target) == Piece::King) {
             if (board._checks++ == 0) {
                 board._blockSquare[from] = board._stamp;
                 for (const int16_t* p = rayStart; p != nullptr && *p != to; ++p) board._blockSquare[*p] = board._stamp;
@@ -109,7 +110,7 @@ int FastBoard::generateBySets(bool asWhite, FastMove* out, bool ordered) {
     // castling candidate's crossing squares one by one; only with more kings
     // than that handles is every enemy move walked.
     const int n = squareCount();
-    const int8_t ownKing = asWhite ? 6 : -6;
+    const int8_t ownKing = pieceOf(asWhite, Piece::King);
     uint8_t kings[kMaxKingsLookedFrom];
     int kingMovesFrom[kMaxKingsLookedFrom];  // each king's moves in `out`
     int kingMovesTo[kMaxKingsLookedFrom];
@@ -142,7 +143,7 @@ int FastBoard::generateBySets(bool asWhite, FastMove* out, bool ordered) {
         for (int i = 0; i < n; ++i) {
             const int8_t piece = _squares[i];
             if (piece == 0 || (piece > 0) == asWhite) continue;
-            enemy.pawn = piece == 1 || piece == -1;
+            enemy.pawn = kindOf(piece) == Piece::Pawn;
             walkSet(piece, static_cast<uint8_t>(i), enemy);
         }
     }
@@ -151,7 +152,7 @@ int FastBoard::generateBySets(bool asWhite, FastMove* out, bool ordered) {
 
     int count = 0;
     auto unsafeKingMove = [&](const FastMove& m) {
-        return std::abs(_squares[m.from]) == 6 && unsafeForKing(asWhite, m.to);
+        return kindOf(_squares[m.from]) == Piece::King && unsafeForKing(asWhite, m.to);
     };
     if (_checks == 0 && _pins.empty()) {
         // Only king moves, castling included, can be unsafe: look at those
@@ -203,7 +204,7 @@ void FastBoard::lookFromKing(bool asWhite, uint8_t king) {
     };
     // Sets that reach no enemy piece give neither checks nor pins.
     const bool enemyWhite = !asWhite;
-    for (int slot : {3, 6}) {
+    for (int slot : {Piece::Knight, Piece::King}) {
         if (!reachesAny(slot, king, enemyWhite)) continue;
         const int16_t* entry = _tables->entries(slot, king);
         const int length = _tables->length(slot, king);
@@ -219,17 +220,17 @@ void FastBoard::lookFromKing(bool asWhite, uint8_t king) {
             if (sq[entry[i]] == enemy) check(static_cast<uint8_t>(entry[i]), nullptr, nullptr);
         }
     }
-    for (int slot : {2, 4}) {
+    for (int slot : {Piece::Rook, Piece::Bishop}) {
         if (!reachesAny(slot, king, enemyWhite)) continue;
         const auto slider = static_cast<int8_t>(slot * enemy);
-        const auto queen = static_cast<int8_t>(5 * enemy);
+        const auto queen = static_cast<int8_t>(Piece::Queen * enemy);
         const int16_t* p = _tables->entries(slot, king);
         const int16_t* end = p + _tables->length(slot, king);
         while (p < end) {
             const int16_t* ray = p;
             const int16_t* pinned = nullptr;
             bool first = true;
-            for (; *p != -1; ++p) {
+            for (; *p != kRayEnd; ++p) {
                 const int8_t t = sq[*p];
                 if (t == 0) continue;
                 const bool reaches = t == slider || t == queen;
@@ -241,14 +242,14 @@ void FastBoard::lookFromKing(bool asWhite, uint8_t king) {
                     break;
                 }
                 if ((t > 0) == asWhite) {
-                    if (t == 6 || t == -6) break;
+                    if (kindOf(t) == Piece::King) break;
                     pinned = p;
                 } else if (first && reaches) {
                     check(static_cast<uint8_t>(*p), ray, p);
                 }
                 first = false;
             }
-            while (*p != -1) ++p;
+            while (*p != kRayEnd) ++p;
             ++p;
         }
     }
@@ -261,7 +262,7 @@ bool FastBoard::attackedByNonPawn(bool asWhite, uint8_t square) const {
     const int8_t enemy = asWhite ? -1 : 1;
     const int8_t* sq = _squares.data();
     const bool enemyWhite = !asWhite;
-    for (int slot : {3, 6}) {
+    for (int slot : {Piece::Knight, Piece::King}) {
         if (!reachesAny(slot, square, enemyWhite)) continue;
         const int16_t* entry = _tables->entries(slot, square);
         const int length = _tables->length(slot, square);
@@ -269,18 +270,18 @@ bool FastBoard::attackedByNonPawn(bool asWhite, uint8_t square) const {
             if (sq[entry[i]] == slot * enemy) return true;
         }
     }
-    for (int slot : {2, 4}) {
+    for (int slot : {Piece::Rook, Piece::Bishop}) {
         if (!reachesAny(slot, square, enemyWhite)) continue;
         const auto slider = static_cast<int8_t>(slot * enemy);
-        const auto queen = static_cast<int8_t>(5 * enemy);
+        const auto queen = static_cast<int8_t>(Piece::Queen * enemy);
         const int16_t* entry = _tables->entries(slot, square);
         const int length = _tables->length(slot, square);
         for (int i = 0; i < length; ++i) {
-            if (entry[i] == -1) continue;
+            if (entry[i] == kRayEnd) continue;
             const int8_t t = sq[entry[i]];
             if (t == 0) continue;
             if (t == slider || t == queen) return true;
-            while (entry[i + 1] != -1) ++i;
+            while (entry[i + 1] != kRayEnd) ++i;
         }
     }
     return false;
@@ -295,12 +296,12 @@ bool FastBoard::unsafeForKing(bool asWhite, uint8_t square) const {
 }
 
 void FastBoard::applyPin(bool asWhite, uint8_t attacker, uint8_t captured, const int16_t* rayStart) {
-    const int8_t king = asWhite ? 6 : -6;
+    const int8_t king = pieceOf(asWhite, Piece::King);
     // Squares before `captured` on this ray are empty: the attacker reached it.
     const int16_t* at = rayStart;
     while (*at != captured) ++at;
     int counted = 0;
-    for (const int16_t* p = at; *p != -1; ++p) {
+    for (const int16_t* p = at; *p != kRayEnd; ++p) {
         const int8_t code = _squares[static_cast<uint8_t>(*p)];
         if (code == king) {
             if (counted == 1) _pins.push_back(Pin{captured, attacker, rayStart, static_cast<int>(p - rayStart)});
@@ -311,7 +312,7 @@ void FastBoard::applyPin(bool asWhite, uint8_t attacker, uint8_t captured, const
 }
 
 bool FastBoard::keepOwnMove(bool asWhite, const FastMove& m) const {
-    const bool kingMove = std::abs(_squares[m.from]) == 6;
+    const bool kingMove = kindOf(_squares[m.from]) == Piece::King;
     if (kingMove && unsafeForKing(asWhite, m.to)) return false;
     // Castling moves are listed after the pin rule has run.
     for (const Pin& pin : _pins) {
@@ -359,7 +360,7 @@ void FastBoard::findKings(bool asWhite, KingSquares& kings) const {
     kings.version = _kingsVersion;
     kings.count = 0;
     kings.tooMany = false;
-    const int8_t ownKing = asWhite ? 6 : -6;
+    const int8_t ownKing = pieceOf(asWhite, Piece::King);
     const std::vector<uint64_t>& ownSquares = _occupied[asWhite ? 1 : 0];
     for (size_t word = 0; word < ownSquares.size(); ++word) {
         for (uint64_t bits = ownSquares[word]; bits != 0; bits &= bits - 1) {

@@ -18,7 +18,7 @@ void FastBoard::walkSet(int8_t piece, uint8_t from, Sink& sink) const {
     const int length = set.length;
     const int8_t* sq = _squares.data();
 
-    if (slot == 3 || slot == 6) {
+    if (slot == Piece::Knight || slot == Piece::King) {
         for (int i = 0; i < length; ++i) {
             const auto to = static_cast<uint8_t>(entry[i]);
             const int8_t t = sq[to];
@@ -34,7 +34,7 @@ void FastBoard::walkSet(int8_t piece, uint8_t from, Sink& sink) const {
         const int16_t* rayStart = entry;
         for (int i = 0; i < length; ++i) {
             const int m = entry[i];
-            if (m == -1) {
+            if (m == kRayEnd) {
                 rayStart = entry + i + 1;
                 continue;
             }
@@ -45,16 +45,16 @@ void FastBoard::walkSet(int8_t piece, uint8_t from, Sink& sink) const {
                 continue;
             }
             if (!sameColour(t, piece)) sink.capture(from, to, t, rayStart);
-            while (entry[i + 1] != -1) ++i;  // the rest of a blocked ray
+            while (entry[i + 1] != kRayEnd) ++i;  // the rest of a blocked ray
         }
         return;
     }
     // Pawns: forward steps (blocked by any piece), then -2, then capture-only targets.
     bool open = true;
     int i = 0;
-    for (; i < length && entry[i] != -2; ++i) {
+    for (; i < length && entry[i] != kPawnCapturesNext; ++i) {
         const int m = entry[i];
-        if (m == -1) {
+        if (m == kRayEnd) {
             open = true;
             continue;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chess/rules/BitboardTables.h"
+#include "chess/rules/ChessTypes.h"
 
 namespace chess {
 
@@ -31,7 +32,7 @@ MoveTables::MoveTables(const std::map<std::string, cgMoveSet>& sets, int squareC
             for (auto m = capturesFrom; m != set.moves.end(); ++m) {
                 if (*m >= 0) reach[*m / 64] |= uint64_t{1} << (*m % 64);
             }
-            if (_raysAsBitboards && (slot == 2 || slot == 4 || slot == 5)) addRays(slot, square, set.moves);
+            if (_raysAsBitboards && isSlider(static_cast<Piece::Kind>(slot))) addRays(slot, square, set.moves);
             _entries.insert(_entries.end(), set.moves.begin(), set.moves.end());
             _values.insert(_values.end(), set.positionalValues.begin(), set.positionalValues.end());
             for (int8_t value : set.positionalValues) _heaviestValue = std::max(_heaviestValue, value);
@@ -63,7 +64,7 @@ void MoveTables::addRays(int slot, int square, const std::vector<int16_t>& moves
     size_t start = 0;
     while (start < moves.size()) {
         size_t end = start;
-        while (end < moves.size() && moves[end] != -1) ++end;
+        while (end < moves.size() && moves[end] != kRayEnd) ++end;
         if (end > start) {
             Ray ray{0, static_cast<uint16_t>(start), static_cast<uint8_t>(end - start),
                     end - start < 2 || moves[start + 1] > moves[start]};

@@ -5,27 +5,28 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "chess/rules/ChessTypes.h"
 #include "chess/rules/cgBoard.h"
 
 namespace chess {
 
 namespace {
 
-constexpr std::string_view kPieceLetters = "pnbrqk";
 // Far beyond any game's length, and far from int's limit when moves are counted on.
 constexpr int kMaxFenCounter = 99999;
 
+// White's letters are capitals, Black's small; 0 for anything else.
 int8_t codeOfLetter(char letter) {
-    static const int8_t kCodes[] = {1, 3, 4, 2, 5, 6};
-    const size_t at = kPieceLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
-    if (at == std::string_view::npos) return 0;
-    return std::isupper(static_cast<unsigned char>(letter)) ? kCodes[at] : static_cast<int8_t>(-kCodes[at]);
+    for (Piece::Kind kind : {Piece::Pawn, Piece::Knight, Piece::Bishop, Piece::Rook, Piece::Queen, Piece::King}) {
+        if (letter == letterOf(kind)) return pieceOf(true, kind);
+        if (letter == std::tolower(static_cast<unsigned char>(letterOf(kind)))) return pieceOf(false, kind);
+    }
+    return 0;
 }
 
 char letterOfCode(int8_t code) {
-    static const char kLetters[] = {'?', 'p', 'r', 'n', 'b', 'q', 'k'};
-    const char letter = kLetters[std::abs(code)];
-    return code > 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+    const char letter = letterOf(kindOf(code));
+    return code > 0 ? letter : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
 }
 
 bool readCounter(std::string_view text, int least, int& value) {
@@ -37,8 +38,8 @@ bool kingsAdjacent(const std::vector<int8_t>& squares) {
     const auto at = [&squares](int8_t king) {
         return static_cast<int>(std::find(squares.begin(), squares.end(), king) - squares.begin());
     };
-    const int white = at(6);
-    const int black = at(-6);
+    const int white = at(pieceOf(true, Piece::King));
+    const int black = at(pieceOf(false, Piece::King));
     return std::abs(white / 8 - black / 8) <= 1 && std::abs(white % 8 - black % 8) <= 1;
 }
 
@@ -73,14 +74,14 @@ bool readPlacement(std::string_view text, std::vector<int8_t>& squares, std::str
         error = "the placement needs 8 ranks of 8 squares";
         return false;
     }
-    for (int8_t king : {int8_t{6}, int8_t{-6}}) {
+    for (int8_t king : {pieceOf(true, Piece::King), pieceOf(false, Piece::King)}) {
         if (std::count(squares.begin(), squares.end(), king) != 1) {
             error = std::string("there must be exactly one ") + (king > 0 ? "white" : "black") + " king";
             return false;
         }
     }
     for (int i = 0; i < 8; ++i) {
-        if (std::abs(squares[static_cast<size_t>(i)]) == 1 || std::abs(squares[static_cast<size_t>(56 + i)]) == 1) {
+        if (kindOf(squares[kA8 + i]) == Piece::Pawn || kindOf(squares[kA1 + i]) == Piece::Pawn) {
             error = "a pawn stands on the first or last rank";
             return false;
         }
@@ -124,16 +125,16 @@ bool cgBoard::loadFEN(std::string_view fen, std::string& error) {
     for (bool white : {true, false}) {
         const bool shortSide = castling.find(white ? 'K' : 'k') != std::string::npos;
         const bool longSide = castling.find(white ? 'Q' : 'q') != std::string::npos;
-        const uint8_t king = white ? 60 : 4;
-        const uint8_t left = white ? 56 : 0;
-        const uint8_t right = white ? 63 : 7;
+        const uint8_t king = white ? kE1 : kE8;
+        const uint8_t left = white ? kA1 : kA8;
+        const uint8_t right = white ? kH1 : kH8;
         const int8_t sign = white ? 1 : -1;
         if (!shortSide && !longSide) {
             (white ? next._whiteKingMoves : next._blackKingMoves) = 1;
             continue;
         }
-        if (next.squares[king] != 6 * sign || (shortSide && next.squares[right] != 2 * sign) ||
-            (longSide && next.squares[left] != 2 * sign)) {
+        if (next.squares[king] != Piece::King * sign || (shortSide && next.squares[right] != Piece::Rook * sign) ||
+            (longSide && next.squares[left] != Piece::Rook * sign)) {
             error = std::string("castling availability '") + castling + "' needs the " + (white ? "white" : "black") +
                     " king and its rooks on their starting squares";
             return false;
@@ -178,7 +179,7 @@ bool cgBoard::loadFEN(std::string_view fen, std::string& error) {
         const int forward = whiteMoved ? -8 : 8;
         const auto pawnAt = static_cast<uint8_t>(target + forward);
         const auto pawnFrom = static_cast<uint8_t>(target - forward);
-        if (next.squares[pawnAt] != (whiteMoved ? 1 : -1) || next.squares[target] != 0 ||
+        if (next.squares[pawnAt] != pieceOf(whiteMoved, Piece::Pawn) || next.squares[target] != 0 ||
             next.squares[pawnFrom] != 0) {
             error = "no pawn can just have passed the en passant target " + enPassant;
             return false;
@@ -235,12 +236,12 @@ std::string cgBoard::toFEN() const {
         auto right = [this](bool white, bool shortSide) {
             const auto& rooks = white ? _whiteRooksStart : _blackRooksStart;
             const size_t which = shortSide ? 1 : 0;
-            const uint8_t corner = white ? (shortSide ? 63 : 56) : (shortSide ? 7 : 0);
-            const uint8_t king = white ? 60 : 4;
+            const uint8_t corner = white ? (shortSide ? kH1 : kA1) : (shortSide ? kH8 : kA8);
+            const uint8_t king = white ? kE1 : kE8;
             const int8_t sign = white ? 1 : -1;
             return (shortSide ? shortCastlingRights(white) : longCastlingRights(white)) && rooks.size() > which &&
                    rooks[which] == corner && (white ? _whiteKingStart : _blackKingStart) == king &&
-                   squares[king] == 6 * sign && squares[corner] == 2 * sign;
+                   squares[king] == Piece::King * sign && squares[corner] == Piece::Rook * sign;
         };
         if (right(true, true)) castling += 'K';
         if (right(true, false)) castling += 'Q';
@@ -252,7 +253,7 @@ std::string cgBoard::toFEN() const {
     std::string enPassant = "-";
     if (!moves.empty()) {
         const cgSimpleMove& last = *moves.back();
-        if (last.to < squares.size() && std::abs(squares[last.to]) == 1 &&
+        if (last.to < squares.size() && kindOf(squares[last.to]) == Piece::Pawn &&
             std::abs(last.from - last.to) == _pawnDoubleMoveDistance) {
             enPassant = SquareNames[last.from < _halfwaySquare ? last.from + boardWidth : last.from - boardWidth];
         }
@@ -272,7 +273,7 @@ std::string cgBoard::toFEN() const {
                 replay.move(record);
                 continue;
             }
-            const bool pawnMove = std::abs(replay.squares[record->from]) == 1;
+            const bool pawnMove = kindOf(replay.squares[record->from]) == Piece::Pawn;
             const bool blackMoved = !replay.whiteTurnToMove();
             replay.move(record);
             halfmove = pawnMove || record->capturedType != 0 ? 0 : halfmove + 1;

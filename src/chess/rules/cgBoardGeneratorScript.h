@@ -7,26 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "chess/rules/ChessTypes.h"
+
 namespace chess {
 
 class cgBoard;
 
 class cgBoardGeneratorScript {
 public:
+    // The board's piece codes (ChessTypes.h).
     enum Type : int8_t {
-        Empty = 0,
-        WhitePawn = 1,
-        WhiteRook = 2,
-        WhiteKnight = 3,
-        WhiteBishop = 4,
-        WhiteQueen = 5,
-        WhiteKing = 6,
-        BlackPawn = -1,
-        BlackRook = -2,
-        BlackKnight = -3,
-        BlackBishop = -4,
-        BlackQueen = -5,
-        BlackKing = -6,
+        Empty = Piece::None,
+        WhitePawn = pieceOf(true, Piece::Pawn),
+        WhiteRook = pieceOf(true, Piece::Rook),
+        WhiteKnight = pieceOf(true, Piece::Knight),
+        WhiteBishop = pieceOf(true, Piece::Bishop),
+        WhiteQueen = pieceOf(true, Piece::Queen),
+        WhiteKing = pieceOf(true, Piece::King),
+        BlackPawn = pieceOf(false, Piece::Pawn),
+        BlackRook = pieceOf(false, Piece::Rook),
+        BlackKnight = pieceOf(false, Piece::Knight),
+        BlackBishop = pieceOf(false, Piece::Bishop),
+        BlackQueen = pieceOf(false, Piece::Queen),
+        BlackKing = pieceOf(false, Piece::King),
     };
     struct Vector2 {
         float x, y;

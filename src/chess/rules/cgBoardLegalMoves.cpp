@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "chess/rules/ChessTypes.h"
 #include "chess/rules/cgBoard.h"
 #include "chess/rules/cgCastlingMove.h"
 #include "chess/rules/cgEnPassantMove.h"
@@ -15,16 +16,11 @@ bool contains(const std::vector<uint8_t>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-bool isSlider(int8_t piece) {
-    const int kind = std::abs(piece);
-    return kind == 2 || kind == 4 || kind == 5;
-}
-
-// The rays of a sliding set, each without its closing -1.
+// The rays of a sliding set, each without its closing kRayEnd.
 std::vector<std::vector<uint8_t>> raysOf(const cgMoveSet& set) {
     std::vector<std::vector<uint8_t>> rays(1);
     for (int16_t entry : set.moves) {
-        if (entry == -1) {
+        if (entry == kRayEnd) {
             rays.emplace_back();
         } else {
             rays.back().push_back(static_cast<uint8_t>(entry));
@@ -39,18 +35,18 @@ std::vector<std::vector<uint8_t>> raysOf(const cgMoveSet& set) {
 cgMoveList cgBoard::_removeIllegalMoves(const cgMoveSet& moveSet) {
     cgMoveList result;
     const int8_t piece = squares[moveSet.from];
-    const bool independentTargets = moveSet.type == 6 || moveSet.type == 3;
+    const bool independentTargets = moveSet.type == Piece::King || moveSet.type == Piece::Knight;
     bool open = true;
     bool quiet = true;
-    bool captures = moveSet.type != 1 && moveSet.type != -1;
+    bool captures = kindOf(moveSet.type) != Piece::Pawn;
     for (size_t i = 0; i < moveSet.moves.size(); ++i) {
         const int m = moveSet.moves[i];
         if (independentTargets) open = true;
-        if (m == -1) {
+        if (m == kRayEnd) {
             open = true;
             continue;
         }
-        if (m == -2) {
+        if (m == kPawnCapturesNext) {
             quiet = false;
             captures = true;
             continue;
@@ -66,7 +62,7 @@ cgMoveList cgBoard::_removeIllegalMoves(const cgMoveSet& moveSet) {
             if (captures) {
                 auto capture =
                     std::make_shared<cgSimpleMove>(moveSet.from, target, cgValueModifiers::AlphaBeta_Weight_Capture);
-                if (std::abs(t) == 6) capture->positionalVal = cgValueModifiers::AlphaBeta_Weight_Check;
+                if (kindOf(t) == Piece::King) capture->positionalVal = cgValueModifiers::AlphaBeta_Weight_Check;
                 result.push_back(capture);
             }
             open = false;
@@ -87,14 +83,16 @@ void cgBoard::updateEnPassantFromLastMove() {
     if (moves.empty()) return;
     const cgSimpleMove& last = *moves.back();
     if (last.to == illegalCellIndex || last.to >= squares.size()) return;
-    if (std::abs(squares[last.to]) != 1) return;
+    if (kindOf(squares[last.to]) != Piece::Pawn) return;
     if (std::abs(last.from - last.to) != _pawnDoubleMoveDistance) return;
     _enPassantSquare = static_cast<uint8_t>(last.from < _halfwaySquare ? last.from + boardWidth
                                                                         : last.from - boardWidth);
     _enPassantCapturesOn = last.to;
 }
 
-bool cgBoard::holdsKing(uint8_t square) const { return square < squares.size() && std::abs(squares[square]) == 6; }
+bool cgBoard::holdsKing(uint8_t square) const {
+    return square < squares.size() && kindOf(squares[square]) == Piece::King;
+}
 
 cgMoveList cgBoard::findLegalMoves(bool asWhite) {
     updateEnPassantFromLastMove();
@@ -107,7 +105,7 @@ cgMoveList cgBoard::findLegalMoves(bool asWhite) {
         list.insert(list.end(), pieceMoves.begin(), pieceMoves.end());
     }
 
-    const int8_t rook = asWhite ? 2 : -2;
+    const int8_t rook = pieceOf(asWhite, Piece::Rook);
     const auto& rooksStart = asWhite ? _whiteRooksStart : _blackRooksStart;
     const auto& rightCross = asWhite ? _whiteRightCastleCrossSquares : _blackRightCastleCrossSquares;
     const auto& leftCross = asWhite ? _whiteLeftCastleCrossSquares : _blackLeftCastleCrossSquares;
@@ -152,7 +150,7 @@ cgMoveList cgBoard::findLegalMoves(bool asWhite) {
     std::erase_if(own, [&](const cgMovePtr& m) {
         if (!holdsKing(m->from)) return false;
         return std::any_of(enemy.begin(), enemy.end(), [&](const cgMovePtr& e) {
-            return std::abs(squares[e->from]) != 1 && e->to == m->to;
+            return kindOf(squares[e->from]) != Piece::Pawn && e->to == m->to;
         });
     });
     auto placeholder = [this] { return std::make_shared<cgSimpleMove>(illegalCellIndex, illegalCellIndex, 0); };
@@ -179,9 +177,9 @@ cgMoveList cgBoard::findLegalMoves(bool asWhite) {
 
 void cgBoard::applyPinRule(const cgSimpleMove& e, bool asWhite, cgMoveList& own) {
     const int8_t attacker = squares[e.from];
-    if (!isSlider(attacker)) return;
+    if (!isSlider(kindOf(attacker))) return;
     const std::vector<uint8_t> ray = _getFullRayFor(_findMoveSetFor(attacker, e.from), e.to);
-    const int8_t king = asWhite ? 6 : -6;
+    const int8_t king = pieceOf(asWhite, Piece::King);
     int counted = 0;
     size_t kingAt = ray.size();
     for (size_t k = 0; k < ray.size(); ++k) {
@@ -200,7 +198,7 @@ void cgBoard::applyPinRule(const cgSimpleMove& e, bool asWhite, cgMoveList& own)
 }
 
 std::vector<uint8_t> cgBoard::_getFullRayFor(const cgMoveSet& set, uint8_t includesIndex) const {
-    if (!isSlider(set.type)) return {};
+    if (!isSlider(kindOf(set.type))) return {};
     for (auto& ray : raysOf(set)) {
         if (contains(ray, includesIndex)) return ray;
     }
@@ -218,7 +216,7 @@ std::vector<uint8_t> cgBoard::_getRayIn(const cgMoveSet& mset, uint8_t to) const
 std::vector<uint8_t> cgBoard::_getBlockAttackSquares(const cgSimpleMove& forMove) {
     std::vector<uint8_t> result{forMove.from};
     const int8_t checker = squares[forMove.from];
-    if (isSlider(checker)) {
+    if (isSlider(kindOf(checker))) {
         const std::vector<uint8_t> ray = _getRayIn(_findMoveSetFor(checker, forMove.from), forMove.to);
         result.insert(result.end(), ray.begin(), ray.end());
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <ctime>
 
+#include "chess/rules/ChessTypes.h"
 #include "chess/rules/cgBoard.h"
 #include "chess/rules/cgCastlingMove.h"
 
@@ -72,16 +73,16 @@ std::string cgNotation::writeAlgebraic() const {
             scratch.move(m);
             continue;
         }
-        const int kind = std::abs(scratch.squares[m->from]);
+        const Piece::Kind kind = kindOf(scratch.squares[m->from]);
         const bool castling = dynamic_cast<const cgCastlingMove*>(m.get()) != nullptr;
-        if (kind == 1) {
+        if (kind == Piece::Pawn) {
             if (m->capturedType != 0) text += names[m->from][0];
         } else {
-            if (!(kind == 6 && castling) && kind >= 2 && kind <= 6) text += "RNBQK"[kind - 2];
+            if (!(kind == Piece::King && castling) && kind != Piece::None) text += letterOf(kind);
             bool anyOther = false, otherOnFile = false, otherOnRank = false;
             for (const auto& other : scratch.findLegalMoves(scratch.whiteTurnToMove())) {
                 if (other->to != m->to || other->from == m->from || other->from >= scratch.squares.size()) continue;
-                if (std::abs(scratch.squares[other->from]) != kind) continue;
+                if (kindOf(scratch.squares[other->from]) != kind) continue;
                 anyOther = true;
                 otherOnFile |= names[other->from][0] == names[m->from][0];
                 otherOnRank |= names[other->from][1] == names[m->from][1];
@@ -98,7 +99,7 @@ std::string cgNotation::writeAlgebraic() const {
         }
         if (m->capturedType != 0) text += "x";
         if (castling) {
-            text += (m->to == 58 || m->to == 2) ? "O-O-O" : "O-O";
+            text += (m->to == kC1 || m->to == kC8) ? "O-O-O" : "O-O";
         } else {
             text += names[m->to];
         }

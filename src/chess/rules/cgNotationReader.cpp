@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "chess/rules/ChessTypes.h"
 #include "chess/rules/cgBoard.h"
 #include "chess/rules/cgCastlingMove.h"
 #include "chess/rules/cgNotation.h"
@@ -296,7 +297,7 @@ void cgNotation::Read(std::string_view curgame) {
         for (const cgMovePtr& m : scratch.findStrictLegalMoves(scratch.whiteTurnToMove())) {
             const bool castling = dynamic_cast<const cgCastlingMove*>(m.get()) != nullptr;
             if (written.castle != WrittenMove::Castle::None) {
-                const bool toShortSide = m->to == 6 || m->to == 62;
+                const bool toShortSide = m->to == kG8 || m->to == kG1;
                 if (castling && toShortSide == (written.castle == WrittenMove::Castle::Short)) candidates.push_back(m);
                 continue;
             }

@@ -1,18 +1,12 @@
 #include "game/table/InsufficientMaterial.h"
 
-#include <cstdlib>
+#include <cstddef>
+
+#include "chess/rules/ChessTypes.h"
 
 namespace game {
 
-namespace {
-
-constexpr int kPawn = 1;
-constexpr int kRook = 2;
-constexpr int kKnight = 3;
-constexpr int kBishop = 4;
-constexpr int kQueen = 5;
-
-}  // namespace
+using chess::Piece;
 
 bool InsufficientMaterial::isDraw(const std::vector<std::int8_t>& squares, int boardWidth) {
     if (boardWidth <= 0) return false;
@@ -20,10 +14,10 @@ bool InsufficientMaterial::isDraw(const std::vector<std::int8_t>& squares, int b
     int bishopsOnLight = 0;
     int bishopsOnDark = 0;
     for (size_t i = 0; i < squares.size(); ++i) {
-        const int kind = std::abs(squares[i]);
-        if (kind == kPawn || kind == kRook || kind == kQueen) return false;
-        if (kind == kKnight) ++knights;
-        if (kind == kBishop) {
+        const Piece::Kind kind = chess::kindOf(squares[i]);
+        if (kind == Piece::Pawn || kind == Piece::Rook || kind == Piece::Queen) return false;
+        if (kind == Piece::Knight) ++knights;
+        if (kind == Piece::Bishop) {
             const int row = static_cast<int>(i) / boardWidth;
             const int file = static_cast<int>(i) % boardWidth;
             ((row + file) % 2 == 0 ? bishopsOnLight : bishopsOnDark) += 1;

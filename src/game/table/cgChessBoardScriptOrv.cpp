@@ -42,8 +42,6 @@ namespace {
 const char* truth(bool value) { return value ? "True" : "False"; }
 
 constexpr const char* kShowBorderKey = "showBorder";
-constexpr int kKing = 6;
-constexpr int kKnight = 3;
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
@@ -351,7 +349,9 @@ void cgChessBoardScriptOrv::ShowMessage(const std::string& text) {
 
 cgChessPieceScriptOrv* cgChessBoardScriptOrv::GetKing(bool isWhite) const {
     for (cgChessPieceScript* piece : _livePieces) {
-        if (piece->type == (isWhite ? kKing : -kKing)) return dynamic_cast<cgChessPieceScriptOrv*>(piece);
+        if (piece->type == chess::pieceOf(isWhite, chess::Piece::King)) {
+            return dynamic_cast<cgChessPieceScriptOrv*>(piece);
+        }
     }
     return nullptr;
 }
@@ -800,7 +800,7 @@ void cgChessBoardScriptOrv::_engineCallback(chess::cgMoveList& moves) {
 // --- Game over
 
 void cgChessBoardScriptOrv::_checkGameOver() {
-    if (deadPiece && std::abs(static_cast<int>(deadPiece->type)) == kKing) {
+    if (deadPiece && chess::kindOf(deadPiece->type) == chess::Piece::King) {
         _gameOver(!whiteTurnToMove, whiteTurnToMove);
         const bool humanWon = (_humanPlayerIsBlack() && whiteTurnToMove) || (_humanPlayerIsWhite() && !whiteTurnToMove);
         playSound(setSound(humanWon ? &PiecesImageSet::winSound : &PiecesImageSet::loseSound));
@@ -945,7 +945,7 @@ void cgChessBoardScriptOrv::markPath(std::uint8_t from, std::uint8_t to) {
     int c = start->colNumber;
     const int r2 = end->rowNumber;
     const int c2 = end->colNumber;
-    if (std::abs(static_cast<int>(_abstractBoard->squares[from])) == kKnight) {
+    if (chess::kindOf(_abstractBoard->squares[from]) == chess::Piece::Knight) {
         for (; c != c2; c += sign(c2 - c)) mark(r, c);
         for (; r != r2; r += sign(r2 - r)) mark(r, c2);
     } else {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "chess/rules/ChessTypes.h"
 #include "runtime/core/Component.h"
 
 namespace rt {
@@ -16,20 +17,20 @@ class cgSquareScript;
 
 class cgChessPieceScript : public rt::Component {
 public:
-    // The board's piece codes: positive white, negative black.
+    // The board's piece codes (chess/rules/ChessTypes.h): positive white, negative black.
     enum Type : std::int32_t {
-        WhitePawn = 1,
-        WhiteRook = 2,
-        WhiteKnight = 3,
-        WhiteBishop = 4,
-        WhiteQueen = 5,
-        WhiteKing = 6,
-        BlackPawn = -1,
-        BlackRook = -2,
-        BlackKnight = -3,
-        BlackBishop = -4,
-        BlackQueen = -5,
-        BlackKing = -6,
+        WhitePawn = chess::pieceOf(true, chess::Piece::Pawn),
+        WhiteRook = chess::pieceOf(true, chess::Piece::Rook),
+        WhiteKnight = chess::pieceOf(true, chess::Piece::Knight),
+        WhiteBishop = chess::pieceOf(true, chess::Piece::Bishop),
+        WhiteQueen = chess::pieceOf(true, chess::Piece::Queen),
+        WhiteKing = chess::pieceOf(true, chess::Piece::King),
+        BlackPawn = chess::pieceOf(false, chess::Piece::Pawn),
+        BlackRook = chess::pieceOf(false, chess::Piece::Rook),
+        BlackKnight = chess::pieceOf(false, chess::Piece::Knight),
+        BlackBishop = chess::pieceOf(false, chess::Piece::Bishop),
+        BlackQueen = chess::pieceOf(false, chess::Piece::Queen),
+        BlackKing = chess::pieceOf(false, chess::Piece::King),
     };
     using Callback = std::function<void(cgChessPieceScript*)>;
 
