@@ -262,6 +262,8 @@ TEST_P(TitleContinueTest, ContinueStartsTheGameThroughTheLoadingScene) {
         EXPECT_EQ(scene().name(), "LoadingScene");
     }
     EXPECT_EQ(ScreenUIManager::numOfPlayOnThisSession, 2);
+    EXPECT_EQ(rt::PreferenceStore::instance().getInt(RateDialogChecker::kRunsKey, -1), 1)
+        << "one run counted per start, however often the title opens";
 }
 
 INSTANTIATE_TEST_SUITE_P(Interstitials, TitleContinueTest,
