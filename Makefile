@@ -1,8 +1,10 @@
 # The README's commands. Each one installs what it needs first.
 BUILD ?= build
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test bench fuzz sanitize clean
+.PHONY: setup build play test bench fuzz sanitize clean web serve-web web-test web-bench
 
 setup:
 	@scripts/setup
@@ -29,5 +31,18 @@ fuzz:
 sanitize:
 	@scripts/sanitize
 
+# The game as a web page (WebAssembly): build it, serve it on this machine, test it in Chromium.
+web:
+	@scripts/web-build $(WEB_BUILD)
+
+serve-web: web
+	@scripts/serve-web $(WEB_BUILD)/page $(WEB_PORT)
+
+web-test:
+	@scripts/web-test $(WEB_BUILD)
+
+web-bench:
+	@scripts/web-test --bench $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

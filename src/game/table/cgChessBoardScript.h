@@ -21,11 +21,11 @@
 #include "runtime/core/Component.h"
 #include "runtime/core/Prefab.h"
 #include "runtime/core/Vec3.h"
+#include "runtime/platform/Worker.h"
 
 namespace rt {
 class GameObject;
 class Text;
-class Worker;
 }  // namespace rt
 
 namespace game {
@@ -92,7 +92,7 @@ public:
     bool startOnLoad = true;
     std::uint8_t searchDepthWeak = 4;
     std::uint8_t searchDepthStrong = 4;
-    bool useMultiThreading = true;
+    bool useMultiThreading = rt::Worker::kThreads;  // else the search is a routine of the frame loop
     rt::GameObject* _gameOverScreen = nullptr;
     BoardPtr _abstractBoard;
 

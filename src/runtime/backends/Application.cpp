@@ -11,6 +11,9 @@
 #include "runtime/core/Log.h"
 #include "runtime/platform/Worker.h"
 #include "runtime/store/PreferenceStore.h"
+#ifdef __EMSCRIPTEN__
+#include "runtime/backends/web/BrowserLoop.h"
+#endif
 
 namespace rt {
 
@@ -32,6 +35,7 @@ bool parseSize(std::string_view text, int& w, int& h) {
 }
 
 // A player can attach the file to a bug report; the run before is kept beside it.
+#ifndef __EMSCRIPTEN__
 void openLogFile() {
     std::string folder = PreferenceStore::defaultFolder();
     if (folder.empty()) return;
@@ -41,6 +45,7 @@ void openLogFile() {
                                             folder + Application::previousLogFile(identity));
     if (!error.empty()) Log::warning("log file: " + error);
 }
+#endif
 
 }  // namespace
 
@@ -110,10 +115,15 @@ bool Application::parseArguments(int argc, char** argv, AppOptions& options, std
 
 int Application::run(const AppOptions& options) {
     Log::setConsoleLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
+#ifdef __EMSCRIPTEN__
+    // The browser's console keeps the log, and the frames run on after this returns.
+    return runScenes(options);
+#else
     openLogFile();
     const int status = runScenes(options);
     Log::closeFile();
     return status;
+#endif
 }
 
 int Application::runScenes(const AppOptions& options) {
@@ -121,9 +131,13 @@ int Application::runScenes(const AppOptions& options) {
         Log::error("no scenes registered");
         return 1;
     }
+    const std::string first = firstScene(options);
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames after main() has returned.
+    return BrowserLoop::start(scenes_, first, options) ? 0 : 1;
+#endif
     Engine engine;
     for (auto& [name, builder] : scenes_) engine.scenes().registerScene(name, builder);
-    const std::string first = firstScene(options);
     if (!engine.scenes().load(first)) return 1;
     bool screenshotOk = true;
     if (options.headless) {

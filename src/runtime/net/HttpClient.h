@@ -1,7 +1,8 @@
 #pragma once
-// HTTP GET on a worker thread (libcurl, many transfers at once), with the answers
-// handed back on the main loop. Certificates are always verified; plain http is
-// refused, before anything is sent, unless the host is this machine (UrlPolicy).
+// HTTP GET on a worker thread (libcurl, many transfers at once; in the web build the browser's
+// fetch, web/HttpClient.cpp), with the answers handed back on the main loop. Certificates are
+// always verified; plain http is refused, before anything is sent, unless the host is this
+// machine (UrlPolicy).
 #include "runtime/net/HttpCall.h"
 #include "runtime/net/UrlPolicy.h"
 
@@ -36,6 +37,9 @@ public:
     // Main loop, once per frame: marks finished calls done and runs their callbacks,
     // in the order the calls finished.
     void deliverCompleted();
+
+    // The web build's fetch hands its answer in here (status 0: the error says what failed).
+    void answer(const std::shared_ptr<HttpCall>& call, int status, std::string body, const std::string& error);
 
 private:
     void run(std::stop_token stop);

@@ -38,7 +38,7 @@ std::shared_ptr<Worker> Worker::start(Job job, ProgressCallback onProgress, Comp
     state->onProgress = std::move(onProgress);
     state->onCompleted = std::move(onCompleted);
     State* s = state.get();
-    state->thread = std::jthread([s, job = std::move(job)](std::stop_token stop) {
+    auto body = [s, job = std::move(job)](std::stop_token stop) {
         Context context{stop, [s](float p) {
                             std::lock_guard lock(s->mutex);
                             s->progress.push_back(p);
@@ -54,7 +54,12 @@ std::shared_ptr<Worker> Worker::start(Job job, ProgressCallback onProgress, Comp
         std::lock_guard lock(s->mutex);
         s->error = std::move(error);
         s->finished = true;
-    });
+    };
+    if constexpr (kThreads) {
+        state->thread = std::jthread(std::move(body));
+    } else {
+        body(std::stop_token{});
+    }
     {
         std::lock_guard lock(registryMutex());
         registry().push_back(state);
@@ -92,7 +97,7 @@ void Worker::deliverReports() {
             if (s->onProgress) s->onProgress(p);
         }
         if (!finished) continue;
-        s->thread.join();
+        if (s->thread.joinable()) s->thread.join();
         s->delivered = true;
         if (auto done = std::move(s->onCompleted)) done(s->error);
         std::lock_guard lock(registryMutex());

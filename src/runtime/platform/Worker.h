@@ -3,6 +3,8 @@
 // (with the error text when the job threw). Reports reach the main loop: Worker::deliverReports
 // runs once per frame and calls the callbacks there. Dropping the handle drops its callbacks and
 // asks the job to stop; the thread still runs to its end and is joined by the runtime.
+// A build without threads (the single-threaded web build) runs the job at once, inside start;
+// its reports still reach the callbacks on the next deliverReports.
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -20,6 +22,12 @@ public:
     using Job = std::function<void(Context&)>;
     using ProgressCallback = std::function<void(float)>;
     using CompletionCallback = std::function<void(const std::string& error)>;
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kThreads = false;
+#else
+    static constexpr bool kThreads = true;
+#endif
 
     static std::shared_ptr<Worker> start(Job job, ProgressCallback onProgress = {}, CompletionCallback onCompleted = {});
     ~Worker();

@@ -45,7 +45,14 @@ std::string syncFolder(const std::string& folder) {
     return error;
 }
 
+std::function<void(const std::string&)>& afterWrite() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
 }  // namespace
+
+void AtomicFile::setAfterWrite(std::function<void(const std::string& path)> hook) { afterWrite() = std::move(hook); }
 
 std::string AtomicFile::write(const std::string& path, std::string_view data) {
     const std::string temporary = path + ".tmp";
@@ -66,7 +73,9 @@ std::string AtomicFile::write(const std::string& path, std::string_view data) {
         ::unlink(temporary.c_str());
         return error;
     }
-    return syncFolder(folderOf(path));
+    error = syncFolder(folderOf(path));
+    if (error.empty() && afterWrite()) afterWrite()(path);
+    return error;
 }
 
 FileReadResult AtomicFile::read(const std::string& path, std::size_t maxBytes) {

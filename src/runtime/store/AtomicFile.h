@@ -4,6 +4,7 @@
 // old file; the folder is flushed too. A crash at any moment leaves the old file or
 // the new one, never a mix.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ class AtomicFile {
 public:
     // Returns an empty string on success, else what failed.
     static std::string write(const std::string& path, std::string_view data);
+    // Runs after every successful write: where files live in memory until copied out (the
+    // browser's storage), the platform copies them there. None by default.
+    static void setAfterWrite(std::function<void(const std::string& path)> hook);
     // Reads only a regular file of at most maxBytes, without ever blocking: a
     // pipe, a device or a larger file is an error.
     static FileReadResult read(const std::string& path, std::size_t maxBytes);

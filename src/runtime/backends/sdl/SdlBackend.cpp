@@ -60,16 +60,12 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::run(long maxFrames) {
     if (!ok()) return;
-    Uint64 last = SDL_GetPerformanceCounter();
     for (long frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
-        double delta = secondsSince(last);
-        last = frameStart;
-        loop_.runFrame(frame == 0 ? 1.0 / kDefaultFrameRate : delta);
-        if (closeRequested_ || Platform::quitRequested()) break;
+        if (!step()) break;
         if (minimised_) {
             waitWhileMinimised();
-            last = SDL_GetPerformanceCounter();
+            lastFrame_ = SDL_GetPerformanceCounter();
             continue;
         }
         // Vsync usually paces the frames already; the cap covers displays without it.
@@ -77,6 +73,14 @@ void SdlBackend::run(long maxFrames) {
         double spare = 1.0 / fps - secondsSince(frameStart);
         if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));
     }
+}
+
+bool SdlBackend::step() {
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    double delta = lastFrame_ == 0 ? 1.0 / kDefaultFrameRate : secondsSince(lastFrame_);
+    lastFrame_ = frameStart;
+    loop_.runFrame(delta);
+    return !closeRequested_ && !Platform::quitRequested();
 }
 
 // The application stays paused, drawing nothing, until the window comes back.

@@ -31,6 +31,9 @@ public:
     bool ok() const { return window_ != nullptr; }
     // Runs until the game quits, the window closes, or maxFrames frames have run (if positive).
     void run(long maxFrames);
+    // One frame, timed from the one before; false once the game quits or the window closes.
+    // For drivers that own the loop themselves (the browser's).
+    bool step();
     // Draws the current state and writes it as PNG.
     bool saveScreenshot(const std::string& path);
 
@@ -61,6 +64,7 @@ private:
     SDL_GameController* controller_ = nullptr;
     bool closeRequested_ = false;
     bool minimised_ = false;
+    Uint64 lastFrame_ = 0;  // performance counter at the start of the last frame; 0 before the first
 };
 
 }  // namespace rt
