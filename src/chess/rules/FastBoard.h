@@ -30,6 +30,7 @@
 
 #include "chess/rules/BitboardTables.h"
 #include "chess/rules/ChessTypes.h"
+#include "chess/rules/EnPassantRule.h"
 #include "chess/rules/FastMove.h"
 #include "chess/rules/MoveTables.h"
 #include "chess/rules/cgSimpleMove.h"
@@ -222,8 +223,8 @@ private:
     uint8_t _illegalCellIndex;
     uint8_t _whitePromotionBelow;
     uint8_t _blackPromotionAbove;
-    uint8_t _pawnDoubleMoveDistance;
     uint8_t _halfwaySquare;
+    EnPassantRule _enPassantRule;
     uint8_t _enPassantSquare = 0;
     uint8_t _enPassantCapturesOn = 0;
 

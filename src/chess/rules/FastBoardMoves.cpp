@@ -54,13 +54,10 @@ void FastBoard::revert() {
 // found as the board finds them when it lists moves; move() keeps those of
 // the position before, for revert().
 void FastBoard::findEnPassant(uint8_t from, uint8_t to) {
-    _enPassantSquare = _illegalCellIndex;
-    _enPassantCapturesOn = _illegalCellIndex;
+    _enPassantSquare = _enPassantCapturesOn = _illegalCellIndex;
     if (to == _illegalCellIndex || to >= _squares.size()) return;
-    if (kindOf(_squares[to]) != Piece::Pawn) return;
-    if (std::abs(from - to) != _pawnDoubleMoveDistance) return;
-    _enPassantSquare = static_cast<uint8_t>(from < _halfwaySquare ? from + _width : from - _width);
-    _enPassantCapturesOn = to;
+    _enPassantSquare = _enPassantRule.passedSquare(_squares[to], from, to, _illegalCellIndex);
+    if (_enPassantSquare != _illegalCellIndex) _enPassantCapturesOn = to;
 }
 
 // move() on the squares, for every kind of move and board.
@@ -158,11 +155,8 @@ inline void FastBoard::stepBitboards(FastMove& m) {
     _setOn[m.from] = &bitboardSet(0, m.from);
     if (countsForCastling(m, arrived)) countCastlingMove(arrived, m.from, 1);
     // findEnPassant, with the piece that arrived known.
-    _enPassantSquare = _enPassantCapturesOn = _illegalCellIndex;
-    if (kindOf(arrived) == Piece::Pawn && std::abs(m.from - m.to) == _pawnDoubleMoveDistance) {
-        _enPassantSquare = static_cast<uint8_t>(m.from < _halfwaySquare ? m.from + _width : m.from - _width);
-        _enPassantCapturesOn = m.to;
-    }
+    _enPassantSquare = _enPassantRule.passedSquare(arrived, m.from, m.to, _illegalCellIndex);
+    _enPassantCapturesOn = _enPassantSquare != _illegalCellIndex ? m.to : _illegalCellIndex;
 }
 
 // revert() of what stepBitboards played.

@@ -204,8 +204,7 @@ void cgBoard::move(const cgMovePtr& record) {
     }
     const int8_t piece = squares[m.to];
     addRookCounter(piece, m.from, 1);
-    if (piece == 6) ++_whiteKingMoves;
-    if (piece == -6) ++_blackKingMoves;
+    if (kindOf(piece) == Piece::King) ++side(piece > 0).kingMoves;
     _whiteTurnToMove = !_whiteTurnToMove;
 }
 
@@ -238,27 +237,42 @@ void cgBoard::revert() {
     if (m.queened) squares[m.from] = m.from > _halfwaySquare ? -1 : 1;
     const int8_t piece = squares[m.from];
     addRookCounter(piece, m.from, -1);
-    if (piece == 6) --_whiteKingMoves;
-    if (piece == -6) --_blackKingMoves;
+    if (kindOf(piece) == Piece::King) --side(piece > 0).kingMoves;
     moves.pop_back();
     _whiteTurnToMove = !_whiteTurnToMove;
 }
 
 void cgBoard::addRookCounter(int8_t piece, uint8_t from, int delta) {
-    if (piece == -2) {
-        if (!_blackRooksStart.empty() && from == _blackRooksStart[0]) {
-            _blackLeftRookMoves += delta;
-        } else if (_blackRooksStart.size() >= 2 && from == _blackRooksStart[1]) {
-            _blackRightRookMoves += delta;
-        }
-    } else if (piece == 2) {
-        if (!_whiteRooksStart.empty() && from == _whiteRooksStart[0]) {
-            _whiteLeftRookMoves += delta;
-        } else if (_whiteRooksStart.size() >= 2 && from == _whiteRooksStart[1]) {
-            _whiteRightRookMoves += delta;
-        }
+    if (kindOf(piece) != Piece::Rook) return;
+    const auto rooks = side(piece > 0);
+    if (!rooks.rooksStart.empty() && from == rooks.rooksStart[0]) {
+        rooks.leftRookMoves += delta;
+    } else if (rooks.rooksStart.size() >= 2 && from == rooks.rooksStart[1]) {
+        rooks.rightRookMoves += delta;
     }
 }
+
+template <class Board>
+auto cgBoard::sideOf(Board& board, bool white) {
+    using View = SideView<std::is_const_v<Board>>;
+    if (white) {
+        return View{board._whiteLeftRookMoves,         board._whiteRightRookMoves,
+                    board._whiteKingMoves,             board.whiteHasCastled,
+                    board._whiteRooksStart,            board._whiteKingStart,
+                    board._whiteLeftCastleCrossSquares, board._whiteRightCastleCrossSquares,
+                    board._whiteKingLeftCastleTo,      board._whiteKingRightCastleTo,
+                    board._whiteRookLeftCastleTo,      board._whiteRookRightCastleTo};
+    }
+    return View{board._blackLeftRookMoves,         board._blackRightRookMoves,
+                board._blackKingMoves,             board.blackHasCastled,
+                board._blackRooksStart,            board._blackKingStart,
+                board._blackLeftCastleCrossSquares, board._blackRightCastleCrossSquares,
+                board._blackKingLeftCastleTo,      board._blackKingRightCastleTo,
+                board._blackRookLeftCastleTo,      board._blackRookRightCastleTo};
+}
+
+cgBoard::SideView<false> cgBoard::side(bool white) { return sideOf(*this, white); }
+cgBoard::SideView<true> cgBoard::side(bool white) const { return sideOf(*this, white); }
 
 cgBoard& cgBoard::revertToStart() {
     const size_t count = moves.size();

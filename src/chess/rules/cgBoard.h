@@ -19,8 +19,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "chess/rules/EnPassantRule.h"
 #include "chess/rules/cgMoveSet.h"
 #include "chess/rules/cgSimpleMove.h"
 
@@ -62,6 +64,7 @@ public:
                             uint8_t blackKingRightCastleTo, uint8_t whiteRookLeftCastleTo,
                             uint8_t whiteRookRightCastleTo, uint8_t blackRookLeftCastleTo,
                             uint8_t blackRookRightCastleTo);
+    EnPassantRule enPassantRule() const { return {_pawnDoubleMoveDistance, _halfwaySquare, boardWidth}; }
     // Counters and castled flag only, for the evaluation; not whether castling is legal now.
     bool longCastlingRights(bool white) const;
     bool shortCastlingRights(bool white) const;
@@ -152,11 +155,46 @@ public:
     size_t fenHistoryLength = 0;
 
 private:
+    // One colour's castling fields: the paired white and black fields above
+    // through references, so that code for either colour is written once.
+    template <bool kConst>
+    struct SideView {
+        template <class T>
+        using Ref = std::conditional_t<kConst, const T&, T&>;
+        Ref<int> leftRookMoves;
+        Ref<int> rightRookMoves;
+        Ref<int> kingMoves;
+        Ref<bool> hasCastled;
+        Ref<std::vector<uint8_t>> rooksStart;  // [0] the left (long side) rook, [1] the right
+        Ref<uint8_t> kingStart;
+        Ref<std::vector<uint8_t>> leftCross;
+        Ref<std::vector<uint8_t>> rightCross;
+        Ref<uint8_t> kingLeftTo;
+        Ref<uint8_t> kingRightTo;
+        Ref<uint8_t> rookLeftTo;
+        Ref<uint8_t> rookRightTo;
+    };
+    SideView<false> side(bool white);
+    SideView<true> side(bool white) const;
+    template <class Board>
+    static auto sideOf(Board& board, bool white);
+
     void setup(uint8_t width, uint8_t height);
     void buildMoveSets();
     void findCastlingSquares(uint8_t kingStart, uint8_t rookStart, std::vector<uint8_t>& cross, uint8_t& kingTo,
                              uint8_t& rookTo) const;
     void updateEnPassantFromLastMove();
+    void findCastlingCandidates(bool asWhite, bool& shortCastle, bool& longCastle) const;
+    void keepAnswersToCheck(const cgMoveList& enemy, cgMoveList& own);
+    cgMovePtr noMovePlaceholder() const;
+    // FEN, one field each (cgBoardFEN.cpp).
+    bool readCastling(const std::string& field, std::string& error);
+    bool readEnPassant(const std::string& field, std::string& error);
+    bool readCounters(const std::vector<std::string>& fields, std::string& error);
+    std::string placementField() const;
+    std::string castlingField() const;
+    std::string enPassantField() const;
+    std::string countersField() const;
     void applyPinRule(const cgSimpleMove& enemyMove, bool asWhite, cgMoveList& own);
     void addRookCounter(int8_t piece, uint8_t from, int delta);
     bool holdsKing(uint8_t square) const;

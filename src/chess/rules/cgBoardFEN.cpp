@@ -43,7 +43,7 @@ bool kingsAdjacent(const std::vector<int8_t>& squares) {
     return std::abs(white / 8 - black / 8) <= 1 && std::abs(white % 8 - black % 8) <= 1;
 }
 
-bool readPlacement(std::string_view text, std::vector<int8_t>& squares, std::string& error) {
+bool readRanks(std::string_view text, std::vector<int8_t>& squares, std::string& error) {
     squares.clear();
     int rank = 8;
     int files = 0;
@@ -74,22 +74,40 @@ bool readPlacement(std::string_view text, std::vector<int8_t>& squares, std::str
         error = "the placement needs 8 ranks of 8 squares";
         return false;
     }
+    return true;
+}
+
+// Placements no game reaches.
+bool refusePlacement(const std::vector<int8_t>& squares, std::string& error) {
     for (int8_t king : {pieceOf(true, Piece::King), pieceOf(false, Piece::King)}) {
         if (std::count(squares.begin(), squares.end(), king) != 1) {
             error = std::string("there must be exactly one ") + (king > 0 ? "white" : "black") + " king";
-            return false;
+            return true;
         }
     }
     for (int i = 0; i < 8; ++i) {
         if (kindOf(squares[kA8 + i]) == Piece::Pawn || kindOf(squares[kA1 + i]) == Piece::Pawn) {
             error = "a pawn stands on the first or last rank";
-            return false;
+            return true;
         }
     }
     if (kingsAdjacent(squares)) {
         error = "the kings stand on adjacent squares";
+        return true;
+    }
+    return false;
+}
+
+bool readPlacement(std::string_view text, std::vector<int8_t>& squares, std::string& error) {
+    return readRanks(text, squares, error) && !refusePlacement(squares, error);
+}
+
+bool readSideToMove(const std::string& text, bool& white, std::string& error) {
+    if (text != "w" && text != "b") {
+        error = "the side to move must be w or b, not '" + text + "'";
         return false;
     }
+    white = text == "w";
     return true;
 }
 
@@ -104,99 +122,12 @@ bool cgBoard::loadFEN(std::string_view fen, std::string& error) {
         return false;
     }
     std::vector<int8_t> placement;
-    if (!readPlacement(fields[0], placement, error)) return false;
-    if (fields[1] != "w" && fields[1] != "b") {
-        error = "the side to move must be w or b, not '" + fields[1] + "'";
-        return false;
-    }
+    bool whiteToMove = true;
+    if (!readPlacement(fields[0], placement, error) || !readSideToMove(fields[1], whiteToMove, error)) return false;
     cgBoard next(placement, 8, 8, true);
-    next._whiteTurnToMove = fields[1] == "w";
-
-    const std::string& castling = fields[2];
-    if (castling != "-") {
-        for (size_t i = 0; i < castling.size(); ++i) {
-            if (std::string_view("KQkq").find(castling[i]) == std::string_view::npos ||
-                castling.find(castling[i], i + 1) != std::string::npos) {
-                error = "castling availability must be '-' or letters of KQkq, not '" + castling + "'";
-                return false;
-            }
-        }
-    }
-    for (bool white : {true, false}) {
-        const bool shortSide = castling.find(white ? 'K' : 'k') != std::string::npos;
-        const bool longSide = castling.find(white ? 'Q' : 'q') != std::string::npos;
-        const uint8_t king = white ? kE1 : kE8;
-        const uint8_t left = white ? kA1 : kA8;
-        const uint8_t right = white ? kH1 : kH8;
-        const int8_t sign = white ? 1 : -1;
-        if (!shortSide && !longSide) {
-            (white ? next._whiteKingMoves : next._blackKingMoves) = 1;
-            continue;
-        }
-        if (next.squares[king] != Piece::King * sign || (shortSide && next.squares[right] != Piece::Rook * sign) ||
-            (longSide && next.squares[left] != Piece::Rook * sign)) {
-            error = std::string("castling availability '") + castling + "' needs the " + (white ? "white" : "black") +
-                    " king and its rooks on their starting squares";
-            return false;
-        }
-        // The corner rooks are the castling rooks whatever other rooks stand on the board.
-        auto& rooks = white ? next._whiteRooksStart : next._blackRooksStart;
-        rooks = {left, right};
-        if (white) {
-            next._whiteKingStart = king;
-            next.findCastlingSquares(king, left, next._whiteLeftCastleCrossSquares, next._whiteKingLeftCastleTo,
-                                     next._whiteRookLeftCastleTo);
-            next.findCastlingSquares(king, right, next._whiteRightCastleCrossSquares, next._whiteKingRightCastleTo,
-                                     next._whiteRookRightCastleTo);
-            next._whiteLeftRookMoves = longSide ? 0 : 1;
-            next._whiteRightRookMoves = shortSide ? 0 : 1;
-            next._whiteKingMoves = 0;
-            next.whiteHasCastled = false;
-        } else {
-            next._blackKingStart = king;
-            next.findCastlingSquares(king, left, next._blackLeftCastleCrossSquares, next._blackKingLeftCastleTo,
-                                     next._blackRookLeftCastleTo);
-            next.findCastlingSquares(king, right, next._blackRightCastleCrossSquares, next._blackKingRightCastleTo,
-                                     next._blackRookRightCastleTo);
-            next._blackLeftRookMoves = longSide ? 0 : 1;
-            next._blackRightRookMoves = shortSide ? 0 : 1;
-            next._blackKingMoves = 0;
-            next.blackHasCastled = false;
-        }
-    }
-
-    const std::string& enPassant = fields[3];
-    if (enPassant != "-") {
-        // The target is behind a pawn that has just made its double step; it
-        // becomes that step in the history, which is where the rules look.
-        const bool whiteMoved = !next._whiteTurnToMove;
-        const std::string expectedRank = whiteMoved ? "3" : "6";
-        const uint8_t target = next.IndexFromCellName(enPassant);
-        if (enPassant.size() != 2 || enPassant.substr(1) != expectedRank || next.SquareNames[target] != enPassant) {
-            error = "the en passant target must be a square on rank " + expectedRank + ", not '" + enPassant + "'";
-            return false;
-        }
-        const int forward = whiteMoved ? -8 : 8;
-        const auto pawnAt = static_cast<uint8_t>(target + forward);
-        const auto pawnFrom = static_cast<uint8_t>(target - forward);
-        if (next.squares[pawnAt] != pieceOf(whiteMoved, Piece::Pawn) || next.squares[target] != 0 ||
-            next.squares[pawnFrom] != 0) {
-            error = "no pawn can just have passed the en passant target " + enPassant;
-            return false;
-        }
-        next.moves.push_back(std::make_shared<cgSimpleMove>(pawnFrom, pawnAt, 0));
-    }
-
-    next.fenHalfmoveClock = 0;
-    next.fenFullmoveNumber = 1;
-    if (fields.size() >= 5 && !readCounter(fields[4], 0, next.fenHalfmoveClock)) {
-        error = "the halfmove clock must be a number from 0 to " + std::to_string(kMaxFenCounter) + ", not '" +
-                fields[4] + "'";
-        return false;
-    }
-    if (fields.size() == 6 && !readCounter(fields[5], 1, next.fenFullmoveNumber)) {
-        error = "the move number must be a number from 1 to " + std::to_string(kMaxFenCounter) + ", not '" +
-                fields[5] + "'";
+    next._whiteTurnToMove = whiteToMove;
+    if (!next.readCastling(fields[2], error) || !next.readEnPassant(fields[3], error) ||
+        !next.readCounters(fields, error)) {
         return false;
     }
     // The side to move could take that king at once: no game leads here.
@@ -212,8 +143,93 @@ bool cgBoard::loadFEN(std::string_view fen, std::string& error) {
     return true;
 }
 
+bool cgBoard::readCastling(const std::string& castling, std::string& error) {
+    if (castling != "-") {
+        for (size_t i = 0; i < castling.size(); ++i) {
+            if (std::string_view("KQkq").find(castling[i]) == std::string_view::npos ||
+                castling.find(castling[i], i + 1) != std::string::npos) {
+                error = "castling availability must be '-' or letters of KQkq, not '" + castling + "'";
+                return false;
+            }
+        }
+    }
+    for (bool white : {true, false}) {
+        const bool shortSide = castling.find(white ? 'K' : 'k') != std::string::npos;
+        const bool longSide = castling.find(white ? 'Q' : 'q') != std::string::npos;
+        const auto mine = side(white);
+        if (!shortSide && !longSide) {
+            mine.kingMoves = 1;
+            continue;
+        }
+        const uint8_t king = white ? kE1 : kE8;
+        const uint8_t left = white ? kA1 : kA8;
+        const uint8_t right = white ? kH1 : kH8;
+        const int8_t rook = pieceOf(white, Piece::Rook);
+        if (squares[king] != pieceOf(white, Piece::King) || (shortSide && squares[right] != rook) ||
+            (longSide && squares[left] != rook)) {
+            error = std::string("castling availability '") + castling + "' needs the " + (white ? "white" : "black") +
+                    " king and its rooks on their starting squares";
+            return false;
+        }
+        // The corner rooks are the castling rooks whatever other rooks stand on the board.
+        mine.rooksStart = {left, right};
+        mine.kingStart = king;
+        findCastlingSquares(king, left, mine.leftCross, mine.kingLeftTo, mine.rookLeftTo);
+        findCastlingSquares(king, right, mine.rightCross, mine.kingRightTo, mine.rookRightTo);
+        mine.leftRookMoves = longSide ? 0 : 1;
+        mine.rightRookMoves = shortSide ? 0 : 1;
+        mine.kingMoves = 0;
+        mine.hasCastled = false;
+    }
+    return true;
+}
+
+// The target is behind a pawn that has just made its double step; it becomes
+// that step in the history, which is where the rules look.
+bool cgBoard::readEnPassant(const std::string& enPassant, std::string& error) {
+    if (enPassant == "-") return true;
+    const bool whiteMoved = !_whiteTurnToMove;
+    const std::string expectedRank = whiteMoved ? "3" : "6";
+    const uint8_t target = IndexFromCellName(enPassant);
+    if (enPassant.size() != 2 || enPassant.substr(1) != expectedRank || SquareNames[target] != enPassant) {
+        error = "the en passant target must be a square on rank " + expectedRank + ", not '" + enPassant + "'";
+        return false;
+    }
+    const int forward = whiteMoved ? -8 : 8;
+    const auto pawnAt = static_cast<uint8_t>(target + forward);
+    const auto pawnFrom = static_cast<uint8_t>(target - forward);
+    if (squares[pawnAt] != pieceOf(whiteMoved, Piece::Pawn) || squares[target] != 0 || squares[pawnFrom] != 0) {
+        error = "no pawn can just have passed the en passant target " + enPassant;
+        return false;
+    }
+    moves.push_back(std::make_shared<cgSimpleMove>(pawnFrom, pawnAt, 0));
+    return true;
+}
+
+// The halfmove clock and the move number, each optional.
+bool cgBoard::readCounters(const std::vector<std::string>& fields, std::string& error) {
+    fenHalfmoveClock = 0;
+    fenFullmoveNumber = 1;
+    if (fields.size() >= 5 && !readCounter(fields[4], 0, fenHalfmoveClock)) {
+        error = "the halfmove clock must be a number from 0 to " + std::to_string(kMaxFenCounter) + ", not '" +
+                fields[4] + "'";
+        return false;
+    }
+    if (fields.size() == 6 && !readCounter(fields[5], 1, fenFullmoveNumber)) {
+        error = "the move number must be a number from 1 to " + std::to_string(kMaxFenCounter) + ", not '" +
+                fields[5] + "'";
+        return false;
+    }
+    return true;
+}
+
 std::string cgBoard::toFEN() const {
-    std::string fen;
+    return placementField() + (_whiteTurnToMove ? " w " : " b ") + castlingField() + ' ' + enPassantField() + ' ' +
+           countersField();
+}
+
+std::string cgBoard::placementField() const {
+    std::string placement;
     for (int row = 0; row < boardHeight; ++row) {
         int empty = 0;
         for (int file = 0; file < boardWidth; ++file) {
@@ -222,45 +238,47 @@ std::string cgBoard::toFEN() const {
                 ++empty;
                 continue;
             }
-            if (empty > 0) fen += std::to_string(empty);
+            if (empty > 0) placement += std::to_string(empty);
             empty = 0;
-            fen += letterOfCode(code);
+            placement += letterOfCode(code);
         }
-        if (empty > 0) fen += std::to_string(empty);
-        if (row + 1 < boardHeight) fen += '/';
+        if (empty > 0) placement += std::to_string(empty);
+        if (row + 1 < boardHeight) placement += '/';
     }
-    fen += _whiteTurnToMove ? " w " : " b ";
+    return placement;
+}
 
+// A right is written only where the standard board's king and corner rook
+// still stand where castling moves them from.
+std::string cgBoard::castlingField() const {
+    if (!castlingAllowed || boardWidth != 8 || boardHeight != 8) return "-";
+    auto right = [this](bool white, bool shortSide) {
+        const auto mine = side(white);
+        const size_t which = shortSide ? 1 : 0;
+        const uint8_t corner = white ? (shortSide ? kH1 : kA1) : (shortSide ? kH8 : kA8);
+        const uint8_t king = white ? kE1 : kE8;
+        return (shortSide ? shortCastlingRights(white) : longCastlingRights(white)) && mine.rooksStart.size() > which &&
+               mine.rooksStart[which] == corner && mine.kingStart == king &&
+               squares[king] == pieceOf(white, Piece::King) && squares[corner] == pieceOf(white, Piece::Rook);
+    };
     std::string castling;
-    if (castlingAllowed && boardWidth == 8 && boardHeight == 8) {
-        auto right = [this](bool white, bool shortSide) {
-            const auto& rooks = white ? _whiteRooksStart : _blackRooksStart;
-            const size_t which = shortSide ? 1 : 0;
-            const uint8_t corner = white ? (shortSide ? kH1 : kA1) : (shortSide ? kH8 : kA8);
-            const uint8_t king = white ? kE1 : kE8;
-            const int8_t sign = white ? 1 : -1;
-            return (shortSide ? shortCastlingRights(white) : longCastlingRights(white)) && rooks.size() > which &&
-                   rooks[which] == corner && (white ? _whiteKingStart : _blackKingStart) == king &&
-                   squares[king] == Piece::King * sign && squares[corner] == Piece::Rook * sign;
-        };
-        if (right(true, true)) castling += 'K';
-        if (right(true, false)) castling += 'Q';
-        if (right(false, true)) castling += 'k';
-        if (right(false, false)) castling += 'q';
-    }
-    fen += castling.empty() ? "-" : castling;
+    if (right(true, true)) castling += 'K';
+    if (right(true, false)) castling += 'Q';
+    if (right(false, true)) castling += 'k';
+    if (right(false, false)) castling += 'q';
+    return castling.empty() ? "-" : castling;
+}
 
-    std::string enPassant = "-";
-    if (!moves.empty()) {
-        const cgSimpleMove& last = *moves.back();
-        if (last.to < squares.size() && kindOf(squares[last.to]) == Piece::Pawn &&
-            std::abs(last.from - last.to) == _pawnDoubleMoveDistance) {
-            enPassant = SquareNames[last.from < _halfwaySquare ? last.from + boardWidth : last.from - boardWidth];
-        }
-    }
-    fen += ' ';
-    fen += enPassant;
+std::string cgBoard::enPassantField() const {
+    if (moves.empty()) return "-";
+    const cgSimpleMove& last = *moves.back();
+    if (last.to >= squares.size()) return "-";
+    const uint8_t passed = enPassantRule().passedSquare(squares[last.to], last.from, last.to, illegalCellIndex);
+    return passed == illegalCellIndex ? "-" : SquareNames[passed];
+}
 
+// The counters as read, replayed over the moves played since.
+std::string cgBoard::countersField() const {
     int halfmove = fenHalfmoveClock;
     int fullmove = fenFullmoveNumber;
     if (moves.size() > fenHistoryLength) {
@@ -280,11 +298,7 @@ std::string cgBoard::toFEN() const {
             if (blackMoved) ++fullmove;
         }
     }
-    fen += ' ';
-    fen += std::to_string(halfmove);
-    fen += ' ';
-    fen += std::to_string(fullmove);
-    return fen;
+    return std::to_string(halfmove) + ' ' + std::to_string(fullmove);
 }
 
 }  // namespace chess

@@ -83,11 +83,8 @@ void cgBoard::updateEnPassantFromLastMove() {
     if (moves.empty()) return;
     const cgSimpleMove& last = *moves.back();
     if (last.to == illegalCellIndex || last.to >= squares.size()) return;
-    if (kindOf(squares[last.to]) != Piece::Pawn) return;
-    if (std::abs(last.from - last.to) != _pawnDoubleMoveDistance) return;
-    _enPassantSquare = static_cast<uint8_t>(last.from < _halfwaySquare ? last.from + boardWidth
-                                                                        : last.from - boardWidth);
-    _enPassantCapturesOn = last.to;
+    _enPassantSquare = enPassantRule().passedSquare(squares[last.to], last.from, last.to, illegalCellIndex);
+    if (_enPassantSquare != illegalCellIndex) _enPassantCapturesOn = last.to;
 }
 
 bool cgBoard::holdsKing(uint8_t square) const {
@@ -105,20 +102,9 @@ cgMoveList cgBoard::findLegalMoves(bool asWhite) {
         list.insert(list.end(), pieceMoves.begin(), pieceMoves.end());
     }
 
-    const int8_t rook = pieceOf(asWhite, Piece::Rook);
-    const auto& rooksStart = asWhite ? _whiteRooksStart : _blackRooksStart;
-    const auto& rightCross = asWhite ? _whiteRightCastleCrossSquares : _blackRightCastleCrossSquares;
-    const auto& leftCross = asWhite ? _whiteLeftCastleCrossSquares : _blackLeftCastleCrossSquares;
-    const bool mayCastle = castlingAllowed && (asWhite ? _whiteKingMoves : _blackKingMoves) == 0 &&
-                           !(asWhite ? whiteHasCastled : blackHasCastled);
-    auto allEmpty = [this](const std::vector<uint8_t>& cross) {
-        return std::all_of(cross.begin(), cross.end(), [this](uint8_t square) { return squares[square] == 0; });
-    };
-    bool shortCastle = mayCastle && (asWhite ? _whiteRightRookMoves : _blackRightRookMoves) == 0 &&
-                       rooksStart.size() >= 2 && squares[rooksStart[1]] == rook && allEmpty(rightCross);
-    bool longCastle = mayCastle && (asWhite ? _whiteLeftRookMoves : _blackLeftRookMoves) == 0 &&
-                      !rooksStart.empty() && squares[rooksStart[0]] == rook && allEmpty(leftCross);
-
+    const auto mine = side(asWhite);
+    bool shortCastle = false, longCastle = false;
+    findCastlingCandidates(asWhite, shortCastle, longCastle);
     bool inCheck = false;
     for (const auto& e : enemy) {
         if (holdsKing(e->to)) {
@@ -127,52 +113,69 @@ cgMoveList cgBoard::findLegalMoves(bool asWhite) {
             continue;
         }
         if (squares[e->to] != 0) applyPinRule(*e, asWhite, own);
-        if (shortCastle && contains(rightCross, e->to)) shortCastle = false;
-        if (longCastle && contains(leftCross, e->to)) longCastle = false;
+        if (shortCastle && contains(mine.rightCross, e->to)) shortCastle = false;
+        if (longCastle && contains(mine.leftCross, e->to)) longCastle = false;
     }
-
     if (longCastle) {
-        own.push_back(std::make_shared<cgCastlingMove>(
-            asWhite ? _whiteKingStart : _blackKingStart, asWhite ? _whiteKingLeftCastleTo : _blackKingLeftCastleTo,
-            cgValueModifiers::AlphaBeta_Weight_LongCastle, rooksStart[0],
-            asWhite ? _whiteRookLeftCastleTo : _blackRookLeftCastleTo));
+        own.push_back(std::make_shared<cgCastlingMove>(mine.kingStart, mine.kingLeftTo,
+                                                       cgValueModifiers::AlphaBeta_Weight_LongCastle,
+                                                       mine.rooksStart[0], mine.rookLeftTo));
     }
     if (shortCastle) {
-        own.push_back(std::make_shared<cgCastlingMove>(
-            asWhite ? _whiteKingStart : _blackKingStart, asWhite ? _whiteKingRightCastleTo : _blackKingRightCastleTo,
-            cgValueModifiers::AlphaBeta_Weight_ShortCastle, rooksStart[1],
-            asWhite ? _whiteRookRightCastleTo : _blackRookRightCastleTo));
+        own.push_back(std::make_shared<cgCastlingMove>(mine.kingStart, mine.kingRightTo,
+                                                       cgValueModifiers::AlphaBeta_Weight_ShortCastle,
+                                                       mine.rooksStart[1], mine.rookRightTo));
     }
 
     std::stable_sort(own.begin(), own.end(),
                      [](const cgMovePtr& a, const cgMovePtr& b) { return a->positionalVal > b->positionalVal; });
-
     std::erase_if(own, [&](const cgMovePtr& m) {
         if (!holdsKing(m->from)) return false;
         return std::any_of(enemy.begin(), enemy.end(), [&](const cgMovePtr& e) {
             return kindOf(squares[e->from]) != Piece::Pawn && e->to == m->to;
         });
     });
-    auto placeholder = [this] { return std::make_shared<cgSimpleMove>(illegalCellIndex, illegalCellIndex, 0); };
-    if (own.empty()) own.push_back(placeholder());
-
-    if (inCheck) {
-        cgMoveList checks;
-        for (const auto& e : enemy) {
-            if (holdsKing(e->to)) checks.push_back(e);
-        }
-        if (checks.size() == 1) {
-            const std::vector<uint8_t> block = _getBlockAttackSquares(*checks.front());
-            std::erase_if(own, [&](const cgMovePtr& m) {
-                const bool isPlaceholder = m->from == illegalCellIndex && m->to == illegalCellIndex;
-                return !isPlaceholder && !contains(block, m->to) && !holdsKing(m->from);
-            });
-        } else {
-            std::erase_if(own, [&](const cgMovePtr& m) { return m->from < illegalCellIndex && !holdsKing(m->from); });
-        }
-        if (own.empty()) own.push_back(placeholder());
-    }
+    if (own.empty()) own.push_back(noMovePlaceholder());
+    if (inCheck) keepAnswersToCheck(enemy, own);
     return own;
+}
+
+// Castling whose rights are kept, rook stands on its start square and crossing
+// squares are empty; the enemy's moves are looked at afterwards.
+void cgBoard::findCastlingCandidates(bool asWhite, bool& shortCastle, bool& longCastle) const {
+    const auto mine = side(asWhite);
+    const int8_t rook = pieceOf(asWhite, Piece::Rook);
+    auto allEmpty = [this](const std::vector<uint8_t>& cross) {
+        return std::all_of(cross.begin(), cross.end(), [this](uint8_t square) { return squares[square] == 0; });
+    };
+    const bool mayCastle = castlingAllowed && mine.kingMoves == 0 && !mine.hasCastled;
+    shortCastle = mayCastle && mine.rightRookMoves == 0 && mine.rooksStart.size() >= 2 &&
+                  squares[mine.rooksStart[1]] == rook && allEmpty(mine.rightCross);
+    longCastle = mayCastle && mine.leftRookMoves == 0 && !mine.rooksStart.empty() &&
+                 squares[mine.rooksStart[0]] == rook && allEmpty(mine.leftCross);
+}
+
+// In check: one checker leaves the king's moves and those that take it or
+// block its line; two leave only the king's moves.
+void cgBoard::keepAnswersToCheck(const cgMoveList& enemy, cgMoveList& own) {
+    cgMoveList checks;
+    for (const auto& e : enemy) {
+        if (holdsKing(e->to)) checks.push_back(e);
+    }
+    if (checks.size() == 1) {
+        const std::vector<uint8_t> block = _getBlockAttackSquares(*checks.front());
+        std::erase_if(own, [&](const cgMovePtr& m) {
+            const bool isPlaceholder = m->from == illegalCellIndex && m->to == illegalCellIndex;
+            return !isPlaceholder && !contains(block, m->to) && !holdsKing(m->from);
+        });
+    } else {
+        std::erase_if(own, [&](const cgMovePtr& m) { return m->from < illegalCellIndex && !holdsKing(m->from); });
+    }
+    if (own.empty()) own.push_back(noMovePlaceholder());
+}
+
+cgMovePtr cgBoard::noMovePlaceholder() const {
+    return std::make_shared<cgSimpleMove>(illegalCellIndex, illegalCellIndex, 0);
 }
 
 void cgBoard::applyPinRule(const cgSimpleMove& e, bool asWhite, cgMoveList& own) {
