@@ -9,6 +9,12 @@ namespace game {
 cgEngineOrv::cgEngineOrv() : chess::cgEngine(kWeakDepth, kStrongDepth), mainThread_(std::this_thread::get_id()) {}
 
 void cgEngineOrv::update() {
+    const int started = searchesStarted_.load();
+    if (started != searchesShown_) {
+        searchesShown_ = started;
+        ShowEngineMoveIndicator();
+        return;
+    }
     if (finished == indicatorShown_) finished ? TurnOffEngineMoveIndicator() : ShowEngineMoveIndicator();
 }
 
@@ -27,7 +33,11 @@ void cgEngineOrv::TurnOffEngineMoveIndicator() {
 }
 
 chess::AnalysisRoutine cgEngineOrv::_startAnalysis(ProgressCallback progressCallback, bool) {
-    if (onMainLoop()) ShowEngineMoveIndicator();
+    const int started = ++searchesStarted_;
+    if (onMainLoop()) {
+        searchesShown_ = started;
+        ShowEngineMoveIndicator();
+    }
     return chess::cgEngine::_startAnalysis(std::move(progressCallback), false);
 }
 

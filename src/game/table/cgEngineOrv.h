@@ -2,7 +2,9 @@
 // The computer opponent as a component of the board's object, with the game's
 // thinking indicator and load bar. Scene updates happen on the main loop only:
 // a search on a worker thread is shown by the frame hook, which follows the
-// engine's finished flag.
+// engine's finished flag and shows every search for at least one frame, however
+// quickly the worker ends it.
+#include <atomic>
 #include <thread>
 
 #include "chess/ai/cgEngine.h"
@@ -39,6 +41,8 @@ private:
 
     std::thread::id mainThread_;
     bool indicatorShown_ = false;
+    std::atomic<int> searchesStarted_{0};
+    int searchesShown_ = 0;
 };
 
 }  // namespace game

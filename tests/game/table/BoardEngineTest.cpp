@@ -82,9 +82,7 @@ TEST_P(EngineModeTest, OnlyTheLaterOfTwoRequestsIsAnswered) {
 }
 
 TEST_P(EngineModeTest, TheThinkingIndicatorAndLoadBarFollowTheSearch) {
-    // A worker's search of one ply can end before the next frame looks at it, so the
-    // indicator would never show; the deepest level takes many frames on any machine.
-    open(BoardMode::PlayerVsEngine, 5, [](cgChessBoardScriptOrv& b) { b.useMultiThreading = GetParam(); });
+    openInMode(BoardMode::PlayerVsEngine);
     auto& engine = dynamic_cast<cgEngineOrv&>(*board()._engine);
     EXPECT_FALSE(engine.engineMoveIndicator->activeSelf());
     tap("e2");

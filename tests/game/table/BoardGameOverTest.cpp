@@ -192,8 +192,9 @@ TEST_F(BoardGameOverTest, ThePositionForTheThirdTimeEndsTheGame) {
 TEST_F(BoardGameOverTest, EnginesAgainstEachOtherReachAnEnd) {
     openAt("4k3/8/8/8/8/8/8/R3K2R w - - 90 80", BoardMode::EngineVsEngine, 1);
     ASSERT_TRUE(stepUntil([this] { return board().isGameOver; }));
+    // The early moves are chosen with some variety, so the end may be any of these.
     EXPECT_TRUE(popupText() == "Draw by 50-move rule" || popupText() == "Draw by repetition" ||
-                popupText() == "White Wins")
+                popupText() == "White Wins" || popupText() == "Stalemate!")
         << popupText();
     EXPECT_EQ(counts(1), (Counts{0, 0, 0, 0}));
 }
