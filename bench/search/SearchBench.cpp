@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PlainSearch.h"
+#include "chess/ai/SearchDepths.h"
 #include "chess/ai/cgEngine.h"
 #include "chess/rules/ChessLog.h"
 #include "chess/rules/cgBoard.h"
@@ -24,8 +25,9 @@ using chess::cgMoveList;
 struct Level {
     int weak, strong;
 };
-// Weak and strong depths of levels 1 to 5; the endgame depth stays 4.
-constexpr Level kLevels[] = {{1, 0}, {2, 2}, {3, 4}, {4, 4}, {4, 5}};
+// The game's levels 1 to 5; the endgame depth stays 4.
+constexpr Level level(int l) { return {chess::SearchDepths::kWeak[l - 1], chess::SearchDepths::kStrong[l - 1]}; }
+constexpr Level kLevels[] = {level(1), level(2), level(3), level(4), level(5)};
 constexpr int kEndGameDepth = 4;
 
 using Rated = std::vector<std::pair<std::string, int>>;

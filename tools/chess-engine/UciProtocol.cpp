@@ -7,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "chess/ai/SearchDepths.h"
 #include "chess/rules/ChessLog.h"
 #include "chess/rules/cgValueModifiers.h"
 
@@ -14,12 +15,11 @@ namespace tools {
 
 namespace {
 
+using chess::SearchDepths;
+
 constexpr int kDefaultLevel = 3;
 constexpr int kMaxDepth = 20;
 constexpr int kMaxThreads = 256;
-// Weak and strong depths of levels 1 to 5; the endgame depth is not part of a level.
-constexpr int kWeakDepths[] = {1, 2, 3, 4, 4};
-constexpr int kStrongDepths[] = {0, 2, 4, 4, 5};
 constexpr int kEndGameDepth = 4;
 
 int defaultThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads); }
@@ -86,12 +86,13 @@ void UciProtocol::identify() {
     _logsAsInfo = true;
     _out << "id name chess-engine\n"
          << "id author the Chess team\n"
-         << "option name Level type spin default " << kDefaultLevel << " min 1 max 5\n"
+         << "option name Level type spin default " << kDefaultLevel << " min " << SearchDepths::kEasiestLevel << " max "
+         << SearchDepths::kHardestLevel << "\n"
          << "option name Threads type spin default " << defaultThreads() << " min 1 max " << kMaxThreads << '\n'
-         << "option name SearchDepthWeak type spin default " << kWeakDepths[kDefaultLevel - 1] << " min 0 max "
-         << kMaxDepth << '\n'
-         << "option name SearchDepthStrong type spin default " << kStrongDepths[kDefaultLevel - 1] << " min 0 max "
-         << kMaxDepth << '\n'
+         << "option name SearchDepthWeak type spin default " << int{SearchDepths::kWeak[kDefaultLevel - 1]}
+         << " min 0 max " << kMaxDepth << '\n'
+         << "option name SearchDepthStrong type spin default " << int{SearchDepths::kStrong[kDefaultLevel - 1]}
+         << " min 0 max " << kMaxDepth << '\n'
          << "option name SearchDepthEndGame type spin default " << kEndGameDepth << " min 0 max " << kMaxDepth
          << '\n'
          << "uciok\n";
@@ -113,7 +114,7 @@ void UciProtocol::setOption(const Words& words) {
         return false;
     };
     if (name == "level") {
-        if (inRange(1, 5)) applyLevel(value);
+        if (inRange(SearchDepths::kEasiestLevel, SearchDepths::kHardestLevel)) applyLevel(value);
     } else if (name == "threads") {
         if (inRange(1, kMaxThreads)) _engine.searchThreads = value;
     } else if (name == "searchdepthweak") {
@@ -128,8 +129,8 @@ void UciProtocol::setOption(const Words& words) {
 }
 
 void UciProtocol::applyLevel(int level) {
-    _engine.searchDepthWeak = static_cast<uint8_t>(kWeakDepths[level - 1]);
-    _engine.searchDepthStrong = static_cast<uint8_t>(kStrongDepths[level - 1]);
+    _engine.searchDepthWeak = SearchDepths::kWeak[static_cast<size_t>(level - 1)];
+    _engine.searchDepthStrong = SearchDepths::kStrong[static_cast<size_t>(level - 1)];
 }
 
 // The limits are read and checked but do not change the search: its cost is

@@ -22,8 +22,6 @@ constexpr float kFadePerSecond = 0.01f;
 
 rt::PreferenceStore& store() { return rt::PreferenceStore::instance(); }
 
-const char* truth(bool value) { return value ? "True" : "False"; }
-
 size_t randomIndex(size_t count) {
     static std::mt19937 generator{std::random_device{}()};
     return std::uniform_int_distribution<size_t>(0, count - 1)(generator);
@@ -74,8 +72,8 @@ void MusicManager::start() {
 }
 
 void MusicManager::TurnOn(bool shouldTurnOn, bool shouldSaveToPref) {
-    rt::Log::debug(std::string("MusicManager::TurnOn ") + truth(shouldTurnOn) +
-                   " mAudioHasBegin=" + truth(mAudioHasBegin));
+    rt::Log::debug(std::string("MusicManager::TurnOn ") + rt::Log::truth(shouldTurnOn) +
+                   " mAudioHasBegin=" + rt::Log::truth(mAudioHasBegin));
     mIsOn = shouldTurnOn;
     if (shouldSaveToPref) store().setString(kMusicIsOnKey, mIsOn ? "true" : "false");
     if (!mIsOn) {

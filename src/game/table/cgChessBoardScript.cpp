@@ -27,8 +27,6 @@ namespace game {
 
 namespace {
 
-const char* truth(bool value) { return value ? "True" : "False"; }
-
 constexpr rt::Vec3 k3dCameraPosition{0, -2.28f, -12.58f};
 constexpr float k3dCameraAngleX = -23.46f;
 
@@ -370,10 +368,10 @@ chess::cgMoveList cgChessBoardScript::legalMovesToPlay() {
 
 void cgChessBoardScript::_checkGameOver() {
     const bool white = _abstractBoard->whiteTurnToMove();
-    rt::Log::debug(std::string("_checkGameOver _abstractBoard.whiteTurnToMove=") + truth(white));
+    rt::Log::debug(std::string("_checkGameOver _abstractBoard.whiteTurnToMove=") + rt::Log::truth(white));
     const bool inCheck = _abstractBoard->isChecked(white);
     const chess::cgMoveList moves = legalMovesToPlay();
-    rt::Log::debug(std::string("_checkGameOver isChecked=") + truth(inCheck));
+    rt::Log::debug(std::string("_checkGameOver isChecked=") + rt::Log::truth(inCheck));
     if (inCheck && moves.empty()) {
         rt::Log::debug("_checkGameOver 1a");
         _gameOver(!white, white);
@@ -423,7 +421,7 @@ void cgChessBoardScript::_gameOver(bool whiteWins, bool blackWins) {
 
 void cgChessBoardScript::MakeEngineMove(BoardPtr board, bool moveAsWhite, EngineCallback callback) {
     const EngineHandOff::Request request = _engineHandOff->beginRequest(std::move(callback));
-    rt::Log::debug(std::string("Making engine move, with multithreading: ") + truth(useMultiThreading));
+    rt::Log::debug(std::string("Making engine move, with multithreading: ") + rt::Log::truth(useMultiThreading));
     if (!_engine) {
         rt::Log::error("MakeEngineMove: the board has no engine");
         _engineHandOff->requestEnded(request);

@@ -39,8 +39,6 @@ namespace game {
 
 namespace {
 
-const char* truth(bool value) { return value ? "True" : "False"; }
-
 constexpr const char* kShowBorderKey = "showBorder";
 
 int sign(int v) { return (v > 0) - (v < 0); }
@@ -192,7 +190,7 @@ void cgChessBoardScriptOrv::handOverTurn(bool afterMove) {
     _checkGameOver();
     deadPiece = nullptr;
     isNextMoveDelayCompleted = true;
-    rt::Log::debug(std::string("NextMove isGameOver=") + truth(isGameOver));
+    rt::Log::debug(std::string("NextMove isGameOver=") + rt::Log::truth(isGameOver));
     if (isGameOver) return;
 
     showWhoseTurn();
@@ -430,7 +428,7 @@ void cgChessBoardScriptOrv::clearMarks() {
 }
 
 void cgChessBoardScriptOrv::_makeMove(const chess::cgMovePtr& move) {
-    rt::Log::debug(std::string("_makeMove START whiteTurnToMove=") + truth(whiteTurnToMove));
+    rt::Log::debug(std::string("_makeMove START whiteTurnToMove=") + rt::Log::truth(whiteTurnToMove));
     ++movesMade;
     playSound(setSound(&PiecesImageSet::moveSound));
     _abstractBoard->move(move);
@@ -678,7 +676,7 @@ void cgChessBoardScriptOrv::MoveDownPiece(cgSquareScriptOrv* square) {
 }
 
 void cgChessBoardScriptOrv::MoveBackToBeforeDraggingSquare() {
-    rt::Log::debug(std::string("MoveBackToBeforeDraggingSquare playerCanMove=") + truth(playerCanMove()));
+    rt::Log::debug(std::string("MoveBackToBeforeDraggingSquare playerCanMove=") + rt::Log::truth(playerCanMove()));
     if (auto* view = dynamic_cast<cgChessPieceScriptOrv*>(_downPiece)) {
         view->moveBackToBeforeDraggingSquare();
         isDragging = false;
@@ -810,8 +808,8 @@ void cgChessBoardScriptOrv::_checkGameOver() {
 }
 
 void cgChessBoardScriptOrv::_gameOver(bool whiteWins, bool blackWins) {
-    rt::Log::debug(std::string("_gameOver isGameOver=") + truth(isGameOver) + " whiteWins = " + truth(whiteWins) +
-                  " blackWins=" + truth(blackWins));
+    rt::Log::debug(std::string("_gameOver isGameOver=") + rt::Log::truth(isGameOver) + " whiteWins = " + rt::Log::truth(whiteWins) +
+                  " blackWins=" + rt::Log::truth(blackWins));
     if (isGameOver) return;
     if (!whiteWins && !blackWins) HighlightStalemate();
     playSound(kingCapturedSound);

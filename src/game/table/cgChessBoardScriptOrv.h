@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chess/ai/SearchDepths.h"
 #include "game/table/CapturedPiecesLayout.h"
 #include "game/table/EngineMoveChoice.h"
 #include "game/table/cgChessBoardScript.h"
@@ -104,8 +105,8 @@ public:
     AudioClipRef winGameSound;
     AudioClipRef kingCapturedSound;
     rt::Text* preGameOverPopupText = nullptr;
-    static constexpr std::array<std::uint8_t, 5> _weakDepthDifficulties{1, 2, 3, 4, 4};
-    static constexpr std::array<std::uint8_t, 5> _strongDepthDifficulties{0, 2, 4, 4, 5};
+    static constexpr std::array<std::uint8_t, 5> _weakDepthDifficulties = chess::SearchDepths::kWeak;
+    static constexpr std::array<std::uint8_t, 5> _strongDepthDifficulties = chess::SearchDepths::kStrong;
     bool isGameOver = false;
     rt::GameObject* preGameOverPopup = nullptr;
     ChessUIEVents* uiEvents = nullptr;  // the dialog hub, found at creation

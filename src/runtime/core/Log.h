@@ -19,6 +19,8 @@ public:
     static void info(std::string_view line);
     static void warning(std::string_view line);
     static void error(std::string_view line);
+    // "True" or "False": a flag as log lines write it.
+    static const char* truth(bool value) { return value ? "True" : "False"; }
 
     // Replaces where lines go; an empty sink restores standard error. Returns the previous sink.
     static Sink setSink(Sink sink);
