@@ -334,7 +334,7 @@ void cgChessBoardScriptOrv::uprightPieces() {
 
 bool cgChessBoardScriptOrv::IsAnyPieceMoving() const {
     return std::any_of(_livePieces.begin(), _livePieces.end(), [](cgChessPieceScript* piece) {
-        auto* view = dynamic_cast<cgChessPieceScriptOrv*>(piece);
+        auto* view = pieceView(piece);
         return view && view->isMoving;
     });
 }
@@ -348,7 +348,7 @@ void cgChessBoardScriptOrv::ShowMessage(const std::string& text) {
 cgChessPieceScriptOrv* cgChessBoardScriptOrv::GetKing(bool isWhite) const {
     for (cgChessPieceScript* piece : _livePieces) {
         if (piece->type == chess::pieceOf(isWhite, chess::Piece::King)) {
-            return dynamic_cast<cgChessPieceScriptOrv*>(piece);
+            return pieceView(piece);
         }
     }
     return nullptr;
@@ -372,7 +372,7 @@ void cgChessBoardScriptOrv::placePieces() {
     showCapturedPieces();
     uprightPieces();
     for (cgChessPieceScript* piece : _livePieces) {
-        if (auto* view = dynamic_cast<cgChessPieceScriptOrv*>(piece)) {
+        if (auto* view = pieceView(piece)) {
             view->_onMovementComplete = [this](cgChessPieceScript* p) { _pieceMovementComplete(p); };
             // A view made just now has no sprites yet; one that stood among the captured
             // pieces comes back at its full size.
@@ -389,7 +389,7 @@ void cgChessBoardScriptOrv::placePieces() {
 void cgChessBoardScriptOrv::showCapturedPieces() {
     for (const chess::cgMovePtr& move : _abstractBoard->moves) {
         if (move->capturedType == 0) continue;
-        auto* view = dynamic_cast<cgChessPieceScriptOrv*>(makePieceView());
+        auto* view = pieceView(makePieceView());
         if (!view) return;
         view->SetType(static_cast<int>(move->capturedType));
         if (piecesImageSet) view->SetSpriteSet(piecesImageSet);
@@ -421,9 +421,7 @@ void cgChessBoardScriptOrv::clearMarks() {
     UnhighlightValidMoves();
     UnhighightKingInDanger();
     HideAllLastMovementHighlights();
-    for (cgSquareScript* square : _squares) {
-        if (auto* view = dynamic_cast<cgSquareScriptOrv*>(square)) view->UnhighlightAsSelected();
-    }
+    for (cgSquareScriptOrv* view : _squareViews) view->UnhighlightAsSelected();
     ShowMessage("");
 }
 
@@ -437,9 +435,9 @@ void cgChessBoardScriptOrv::_makeMove(const chess::cgMovePtr& move) {
     const std::string to = squareName(move->to);
     const bool castling = dynamic_cast<const chess::cgCastlingMove*>(move.get()) != nullptr;
     if (cgChessPieceScript* captured = _getPieceOn(to); captured && !castling) {
-        deadPiece = dynamic_cast<cgChessPieceScriptOrv*>(captured);
+        deadPiece = pieceView(captured);
     }
-    previousPiece = dynamic_cast<cgChessPieceScriptOrv*>(_getPieceOn(squareName(move->from)));
+    previousPiece = pieceView(_getPieceOn(squareName(move->from)));
     previousMove = move;
     const bool shouldTween = !playerCanMove() || !isDragging;
     whiteTurnToMove = _abstractBoard->whiteTurnToMove();
@@ -505,14 +503,26 @@ void cgChessBoardScriptOrv::showMoves() {
 
 // --- Touch input
 
+// The board's squares are this game's square views: the handles are kept typed,
+// and the kit's list holds the same views in the same order.
 void cgChessBoardScriptOrv::getSquares() {
-    cgChessBoardScript::getSquares();
-    for (cgSquareScript* square : _squares) {
-        if (auto* view = dynamic_cast<cgSquareScriptOrv*>(square)) {
-            view->SetCallbacks([this](cgSquareScriptOrv* s) { SquareDown(s); },
-                               [this](cgSquareScriptOrv* s) { SquareUp(s); });
-        }
+    _squareViews.clear();
+    if (chessSquareHolder) chessSquareHolder->getComponentsInChildren(_squareViews, true);
+    _squares.assign(_squareViews.begin(), _squareViews.end());
+    for (cgSquareScriptOrv* view : _squareViews) {
+        view->SetCallbacks([this](cgSquareScriptOrv* s) { SquareDown(s); },
+                           [this](cgSquareScriptOrv* s) { SquareUp(s); });
     }
+}
+
+cgSquareScriptOrv* cgChessBoardScriptOrv::squareView(const cgSquareScript* square) const {
+    const auto at = std::find(_squares.begin(), _squares.end(), square);
+    return square && at != _squares.end() ? _squareViews[static_cast<size_t>(at - _squares.begin())] : nullptr;
+}
+
+// Every piece view the board makes is this game's (ChessPiecePrefab builds them).
+cgChessPieceScriptOrv* cgChessBoardScriptOrv::pieceView(cgChessPieceScript* piece) {
+    return dynamic_cast<cgChessPieceScriptOrv*>(piece);
 }
 
 // Touches count only on a human's turn, which excludes a running search.
@@ -554,7 +564,7 @@ void cgChessBoardScriptOrv::_pieceDown(cgChessPieceScript* piece) {
     if (!inputGateOpen()) return;
     const bool white = _abstractBoard->whiteTurnToMove();
     if (_downPiece && piece->white() != _downPiece->white()) {
-        if (auto* square = dynamic_cast<cgSquareScriptOrv*>(piece->square)) SquareUp(square);
+        if (auto* square = squareView(piece->square)) SquareUp(square);
         rt::Log::debug("_pieceDown DONE path 1");
         return;
     }
@@ -579,7 +589,7 @@ void cgChessBoardScriptOrv::_pieceDown(cgChessPieceScript* piece) {
     cgChessBoardScript::_pieceDown(piece);
     markKingCastlingTargets(piece);
     HideAllLastMovementHighlights();
-    if (auto* square = dynamic_cast<cgSquareScriptOrv*>(piece->square)) square->HighlightAsSelected();
+    if (auto* square = squareView(piece->square)) square->HighlightAsSelected();
     playSound(setSound(&PiecesImageSet::pickPieceSound));
     isMouseButtonDown = true;
     const rt::Vec2 pointer = rt::Input::pointerPosition();
@@ -609,7 +619,7 @@ bool cgChessBoardScriptOrv::isCastlingRookOfSelectedKing(cgChessPieceScript* pie
 void cgChessBoardScriptOrv::clearSelection() {
     UnhighlightValidMoves();
     if (_downPiece) {
-        if (auto* square = dynamic_cast<cgSquareScriptOrv*>(_downPiece->square)) square->UnhighlightAsSelected();
+        if (auto* square = squareView(_downPiece->square)) square->UnhighlightAsSelected();
     }
     _downPiece = nullptr;
 }
@@ -625,7 +635,7 @@ void cgChessBoardScriptOrv::markKingCastlingTargets(cgChessPieceScript* piece) {
 }
 
 void cgChessBoardScriptOrv::_pieceUp(cgChessPieceScript* piece) {
-    if (auto* square = dynamic_cast<cgSquareScriptOrv*>(piece->square)) SquareUp(square);
+    if (auto* square = squareView(piece->square)) SquareUp(square);
 }
 
 void cgChessBoardScriptOrv::SquareUp(cgSquareScriptOrv* square) {
@@ -677,7 +687,7 @@ void cgChessBoardScriptOrv::MoveDownPiece(cgSquareScriptOrv* square) {
 
 void cgChessBoardScriptOrv::MoveBackToBeforeDraggingSquare() {
     rt::Log::debug(std::string("MoveBackToBeforeDraggingSquare playerCanMove=") + rt::Log::truth(playerCanMove()));
-    if (auto* view = dynamic_cast<cgChessPieceScriptOrv*>(_downPiece)) {
+    if (auto* view = pieceView(_downPiece)) {
         view->moveBackToBeforeDraggingSquare();
         isDragging = false;
     }
@@ -702,9 +712,7 @@ void cgChessBoardScriptOrv::dragSelectedPiece() {
 cgSquareScriptOrv* cgChessBoardScriptOrv::_findSquareAt(rt::Vec3 position) const {
     cgSquareScriptOrv* nearest = nullptr;
     float best = 0;
-    for (cgSquareScript* square : _squares) {
-        auto* view = dynamic_cast<cgSquareScriptOrv*>(square);
-        if (!view) continue;
+    for (cgSquareScriptOrv* view : _squareViews) {
         const float distance = rt::Vec3::distance(position, view->transform().position());
         if (!nearest || distance < best) {
             nearest = view;
@@ -890,9 +898,8 @@ void cgChessBoardScriptOrv::handleBackKey() {
 // --- Highlights
 
 cgSquareScriptOrv* cgChessBoardScriptOrv::GetSquareAtRowAndColumn(int row, int col) const {
-    for (cgSquareScript* square : _squares) {
-        auto* view = dynamic_cast<cgSquareScriptOrv*>(square);
-        if (view && view->rowNumber == row && view->colNumber == col) return view;
+    for (cgSquareScriptOrv* view : _squareViews) {
+        if (view->rowNumber == row && view->colNumber == col) return view;
     }
     return nullptr;
 }
@@ -903,16 +910,12 @@ void cgChessBoardScriptOrv::UnhighlightValidMoves() {
 }
 
 void cgChessBoardScriptOrv::HideAllLastMovementHighlights() {
-    for (cgSquareScript* square : _squares) {
-        if (auto* view = dynamic_cast<cgSquareScriptOrv*>(square)) view->StopTemporaryHighlight();
-    }
+    for (cgSquareScriptOrv* view : _squareViews) view->StopTemporaryHighlight();
 }
 
 void cgChessBoardScriptOrv::UnhighightKingInDanger() {
     if (!highlightLastMove) return;
-    for (cgSquareScript* square : _squares) {
-        if (auto* view = dynamic_cast<cgSquareScriptOrv*>(square)) view->UnhighlightAsCheck();
-    }
+    for (cgSquareScriptOrv* view : _squareViews) view->UnhighlightAsCheck();
 }
 
 void cgChessBoardScriptOrv::HighlightKingInDanger() {
@@ -933,8 +936,8 @@ void cgChessBoardScriptOrv::HighlightKingInDanger() {
 // Marks the squares from an attacker to its target: a knight along its rank to the target's
 // file, then along that file; any other piece along its line.
 void cgChessBoardScriptOrv::markPath(std::uint8_t from, std::uint8_t to) {
-    auto* start = dynamic_cast<cgSquareScriptOrv*>(_getSquare(squareName(from)));
-    auto* end = dynamic_cast<cgSquareScriptOrv*>(_getSquare(squareName(to)));
+    auto* start = squareView(_getSquare(squareName(from)));
+    auto* end = squareView(_getSquare(squareName(to)));
     if (!start || !end) return;
     auto mark = [this](int r, int c) {
         if (cgSquareScriptOrv* square = GetSquareAtRowAndColumn(r, c)) square->HighlightAsCheck();
@@ -959,7 +962,7 @@ void cgChessBoardScriptOrv::markPath(std::uint8_t from, std::uint8_t to) {
 std::vector<cgSquareScriptOrv*> cgChessBoardScriptOrv::GetSquaresAroundKing(bool white) const {
     std::vector<cgSquareScriptOrv*> around;
     cgChessPieceScriptOrv* king = GetKing(white);
-    auto* square = king ? dynamic_cast<cgSquareScriptOrv*>(king->square) : nullptr;
+    auto* square = king ? squareView(king->square) : nullptr;
     if (!square) return around;
     const int r = square->rowNumber;
     const int c = square->colNumber;
@@ -1054,9 +1057,7 @@ void cgChessBoardScriptOrv::SwapBoardImageSet(BoardImageSet* imageSet) {
     transform().setLocalScale({1, 1, 1});
     if (imageSet) {
         const std::vector<const rt::Sprite*>& sprites = imageSet->sprites;
-        for (cgSquareScript* square : _squares) {
-            auto* view = dynamic_cast<cgSquareScriptOrv*>(square);
-            if (!view) continue;
+        for (cgSquareScriptOrv* view : _squareViews) {
             const size_t index = sprites.size() >= 3
                                      ? static_cast<size_t>((view->rowNumber - 1) * 8 + (view->colNumber - 1))
                                      : static_cast<size_t>((view->rowNumber + view->colNumber) % 2);

@@ -159,6 +159,11 @@ private:
         cgSquareScriptOrv* square;
     };
 
+    // Typed handles: the square views, made by getSquares in the kit's order, and the
+    // piece view behind a kit piece.
+    cgSquareScriptOrv* squareView(const cgSquareScript* square) const;
+    static cgChessPieceScriptOrv* pieceView(cgChessPieceScript* piece);
+
     static size_t difficultyIndex(int level);
     bool resumeSavedGame();
     // The end-of-game check, then the turn goes to whoever is to move; `afterMove` adds
@@ -197,6 +202,7 @@ private:
     bool pressedSelectedAgain_ = false;  // a press on the piece already selected
     // Touches made while the last move was still animating, played when it has ended.
     std::vector<Touch> pendingTouches_;
+    std::vector<cgSquareScriptOrv*> _squareViews;  // the kit's _squares, typed
     std::optional<double> searchSeenSince_;
     std::optional<int> resumedLevel_;  // the saved game's difficulty, for the start that resumes it
     int difficultyLevel_ = 1;          // the game's; results are counted for it
