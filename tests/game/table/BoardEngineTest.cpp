@@ -112,9 +112,10 @@ TEST_F(BoardEngineTest, ACandidateThatFailsTheLegalityCheckIsReplaced) {
     // Kd1 walks into the rook's file.
     chess::cgMoveList moves{std::make_shared<chess::cgSimpleMove>(60, 59, 0), legal("e1", "f1")};
     board()._engineCallback(moves);
-    EXPECT_TRUE(logged("_engineCallback _abstractBoard.verifyLegality FAILED"));
-    EXPECT_TRUE(logged("_engineCallback 1d1"));
     EXPECT_EQ(lastMove(), "e1-f1");
+    EXPECT_EQ(code("d1"), 0) << "the king did not walk into the rook's file";
+    EXPECT_EQ(board()._abstractBoard->moves.size(), 1u);
+    EXPECT_FALSE(board()._abstractBoard->whiteTurnToMove());
 }
 
 TEST_F(BoardEngineTest, WhenEveryCandidateFailsTheEndOfGameIsChecked) {

@@ -160,7 +160,7 @@ TEST_F(BoardGameOverTest, TooLittleMaterialLeftIsADraw) {
     play("e1", "d2");
     ASSERT_TRUE(board().isGameOver);
     EXPECT_EQ(popupText(), "Stalemate!");
-    EXPECT_TRUE(logged("_checkGameOver 1d"));
+    EXPECT_FALSE(board()._abstractBoard->findStrictLegalMoves(false).empty()) << "Black could still move";
     EXPECT_EQ(counts(1), (Counts{1, 0, 0, 0}));
 }
 
@@ -220,7 +220,8 @@ TEST_F(BoardGameOverTest, ACheckMarksTheLineOfAttackAndThePlayGoesOn) {
     EXPECT_EQ(board().messageLabel->text, "KING IN DANGER");
     for (char rank = '1'; rank <= '8'; ++rank) EXPECT_TRUE(overlayShown(std::string("a") + rank, "CheckHighlighter"));
     EXPECT_FALSE(overlayShown("b1", "CheckHighlighter"));
-    EXPECT_TRUE(logged("_checkGameOver 1b"));
+    EXPECT_TRUE(board()._abstractBoard->isChecked(false));
+    EXPECT_FALSE(board()._abstractBoard->whiteTurnToMove());
 
     play("a8", "b8");
     for (char rank = '1'; rank <= '8'; ++rank) EXPECT_FALSE(overlayShown(std::string("a") + rank, "CheckHighlighter"));

@@ -77,7 +77,9 @@ TEST_F(BoardInputTest, APieceOfTheSideNotToMoveIsIgnored) {
     open(BoardMode::PlayerVsPlayer);
     tap("e7");
     EXPECT_EQ(board()._downPiece, nullptr);
-    EXPECT_TRUE(logged("_pieceDown DONE path 2"));
+    EXPECT_FALSE(overlayShown("e7", "SelectedHighlighter"));
+    EXPECT_FALSE(overlayShown("e6", "Highlighter2"));
+    EXPECT_TRUE(restsOn(pieceOn("e7"), "e7"));
 }
 
 // The next player need not wait for the last move's animation to end.
@@ -174,8 +176,8 @@ TEST_F(BoardInputTest, TappingTheRookOrTheKingsDestinationWithTheKingSelectedCas
         EXPECT_TRUE(restsOn(pieceOn(c.rookTo), c.rookTo)) << c.tapped;
         EXPECT_EQ(board().messageLabel->text, "Castling");
         EXPECT_FALSE(board()._abstractBoard->whiteTurnToMove());
+        EXPECT_TRUE(board()._abstractBoard->whiteHasCastled) << c.tapped;
     }
-    EXPECT_TRUE(logged("castling move is valid"));
 }
 
 TEST_F(BoardInputTest, APromotedPawnShowsAQueenOfItsColour) {
