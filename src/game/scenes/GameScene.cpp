@@ -15,6 +15,7 @@
 #include "game/scenes/ShellObjects.h"
 #include "game/scenes/TableInterface.h"
 #include "game/scenes/TableWorld.h"
+#include "game/shell/AdMobController.h"
 #include "game/shell/ChessScreenController.h"
 #include "game/table/cgChessBoardScriptOrv.h"
 #include "game/table/cgEngineOrv.h"
@@ -61,6 +62,7 @@ void GameScene::build(rt::Scene& scene) {
     auto& fit = board.addComponent<cgFitToScreen>();
     fit.theCamera = world.camera;
     fit.maxScaling = TableWorld::kMaxScaling;
+    fit.coveredTop = [] { return AdMobController::TopBannerHeight(); };
 
     auto& engine = board.addComponent<cgEngineOrv>();
     engine.engineMoveIndicator = ui.thinkingIndicator;

@@ -57,6 +57,11 @@ bool useTestIds() { return AdMobController::TEST_MODE_USE_TEST_AD_IDS && AdMobCo
 
 std::string unitId(const std::string& configured, const char* testId) { return useTestIds() ? testId : configured; }
 
+rt::ads::AdSize topBannerSize() {
+    using rt::ads::AdSize;
+    return AdMobController::USE_ADAPTIVE_BANNER ? AdSize::anchoredAdaptive(rt::Screen::width()) : AdSize::smartBanner();
+}
+
 std::string paidText(const rt::ads::AdValue& v) { return std::to_string(v.valueMicros) + " " + v.currencyCode; }
 
 bool registered = rt::ProcessReset::add([] { AdMobController::ResetForTests(); });
@@ -223,8 +228,7 @@ void AdMobController::RequestBanner(bool isTopBanner) {
         }
         using rt::ads::AdSize;
         if (isTopBanner) {
-            AdSize size = USE_ADAPTIVE_BANNER ? AdSize::anchoredAdaptive(rt::Screen::width()) : AdSize::smartBanner();
-            bannerView = std::make_shared<rt::ads::BannerView>(id, size, 0, 0);
+            bannerView = std::make_shared<rt::ads::BannerView>(id, topBannerSize(), 0, 0);
         } else {
             bannerView = std::make_shared<rt::ads::BannerView>(id, AdSize::smartBanner(), rt::ads::AdPosition::Bottom);
         }
@@ -288,6 +292,12 @@ void AdMobController::DisposeBannerAd() {
 bool AdMobController::IsBannerAdAvailable() { return bannerView && isBannerLoaded; }
 
 bool AdMobController::IsBannerVisible() { return bannerView && bannerView->isVisible(); }
+
+// Kept free whether or not a banner shows at the moment, so nothing jumps when one comes or goes.
+float AdMobController::TopBannerHeight() {
+    if (unitId(ZuAdSettings::AdMobAndroidBannerId(), kTestBannerId).empty()) return 0;
+    return static_cast<float>(topBannerSize().height);
+}
 
 // ---------------------------------------------------------------- interstitial
 

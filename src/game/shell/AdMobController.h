@@ -43,6 +43,7 @@ public:
     static void DisposeBannerAd();
     static bool IsBannerAdAvailable();
     static bool IsBannerVisible();  // the SDK's banner is on screen
+    static float TopBannerHeight();  // pixels a top banner takes on this screen; 0 without banners
 
     // --- Interstitial ---
     static void CreateFullscreen();

@@ -184,7 +184,8 @@ void cgChessBoardScript::closeGameOverScreen() {
 
 void cgChessBoardScript::FlipBoard() {
     if (!flipTarget) return;
-    flipTarget->transform().rotateAround({0, 0, 0}, {0, 0, 1}, 180);
+    // About the board's own centre, which the fit may have moved off the origin.
+    flipTarget->transform().rotateAround(flipTarget->transform().position(), {0, 0, 1}, 180);
     for (auto* list : {&_livePieces, &_deadPieces}) {
         for (cgChessPieceScript* piece : *list) piece->transform().rotate({0, 0, 180});
     }

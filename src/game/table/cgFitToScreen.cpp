@@ -1,11 +1,9 @@
 #include "game/table/cgFitToScreen.h"
 
-#include "runtime/core/Screen.h"
-
 namespace game {
 
 void cgFitToScreen::update() {
-    if (rt::Screen::width() != lastScreenWidth || rt::Screen::height() != lastScreenHeight) AdjustPositions(shouldShowBorder);
+    if (screenChanged()) AdjustPositions(shouldShowBorder);
 }
 
 void cgFitToScreen::AdjustPositions(bool showBorder) {

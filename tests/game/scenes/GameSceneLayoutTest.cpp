@@ -13,6 +13,7 @@
 #include "game/table/cgSquareScriptOrv.h"
 #include "runtime/core/GameObject.h"
 #include "game/art/ArtCatalogue.h"
+#include "game/shell/AdMobController.h"
 #include "game/menus/PiecesImageSet.h"
 #include "game/scenes/TableWorld.h"
 #include "game/table/CapturedPiecesLayout.h"
@@ -74,6 +75,7 @@ TEST_F(GameSceneLayoutTest, OnAnUprightPhoneTheBoardSpansTheWidthAndIsCentred) {
     EXPECT_NEAR(r.x + r.width / 2, 225, 1);
     EXPECT_NEAR(r.y + r.height / 2, 400, 1);
     EXPECT_GT(squarePixels(), 48) << "pieces must read at phone size";
+    EXPECT_LE(r.y + r.height, 800 - AdMobController::TopBannerHeight()) << "clear of the top banner";
     EXPECT_TRUE(logged("FitToScreen ChessBoard myWidth=9.1 myHeight=16"));
 }
 
@@ -84,7 +86,11 @@ TEST_F(GameSceneLayoutTest, TurningTheScreenRefitsTheBoardToItsHeight) {
     frames(1);
     rt::Rect r = boardOnScreen();
     expectInsideScreen(r, 800, 450);
-    EXPECT_GT(r.height, 0.9f * 450);
+    // On its side the board fills the height that the top banner leaves free.
+    const float banner = AdMobController::TopBannerHeight();
+    ASSERT_GT(banner, 0);
+    EXPECT_LE(r.y + r.height, 450 - banner + 0.5f);
+    EXPECT_GT(r.height, 0.9f * (450 - banner));
     backend.setScreenSize(450, 800);
     frames(1);
     EXPECT_NEAR(squarePixels(), upright, 0.01f);
