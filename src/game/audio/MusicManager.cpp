@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "game/audio/AdMusicVolume.h"
+#include "game/audio/AdVolumeReport.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
@@ -130,7 +130,7 @@ void MusicManager::SetGlobalVolume(float volume) {
         globalVolume = volume;
     }
     store().setFloat(kMusicVolumeKey, globalVolume);
-    AdMusicVolume::report(globalVolume);
+    AdVolumeReport::music().report(globalVolume);
 }
 
 void MusicManager::OnMusicVolumeChanged(int percent) {
@@ -152,6 +152,6 @@ void MusicManager::StopFading() {
     fading_ = 0;
 }
 
-void MusicManager::reportVolume() const { AdMusicVolume::report(mIsOn ? globalVolume : 0.0f); }
+void MusicManager::reportVolume() const { AdVolumeReport::music().report(mIsOn ? globalVolume : 0.0f); }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "game/audio/AdSoundVolume.h"
+#include "game/audio/AdVolumeReport.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
@@ -201,6 +201,6 @@ PooledAudioSource* SoundFxManager::GetFreeAudioSource() {
     return audioSources[place];
 }
 
-void SoundFxManager::reportVolume(float volume) { AdSoundVolume::report(volume); }
+void SoundFxManager::reportVolume(float volume) { AdVolumeReport::sound().report(volume); }
 
 }  // namespace game

@@ -8,8 +8,7 @@
 #include "game/shell/InterstitialWaitCanvas.h"
 #include "game/shell/RewardAdListener.h"
 #include "game/shell/ZuAdSettings.h"
-#include "game/audio/AdMusicVolume.h"
-#include "game/audio/AdSoundVolume.h"
+#include "game/audio/AdVolumeReport.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
@@ -124,8 +123,8 @@ void AdMobController::Initialize() {
                 rt::Engine::ConstructionBatch batch;
                 rt::SceneManager::current().activeScene().createObject("AdMobController").addComponent<AdMobController>();
             }
-            AdSoundVolume::setReceiver([](float v) { SetSoundVolume(v); });
-            AdMusicVolume::setReceiver([](float v) { SetMusicVolume(v); });
+            AdVolumeReport::sound().setReceiver([](float v) { SetSoundVolume(v); });
+            AdVolumeReport::music().setReceiver([](float v) { SetMusicVolume(v); });
             GetPleaseWaitCanvas();
             isInitialized = true;
             ApplyVolume();

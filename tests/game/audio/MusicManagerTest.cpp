@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "HeadlessTest.h"
-#include "game/audio/AdMusicVolume.h"
+#include "game/audio/AdVolumeReport.h"
 #include "game/audio/MusicManager.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioSource.h"
@@ -28,10 +28,10 @@ protected:
     MusicManagerTest() {
         MusicManager::mInstance.reset();
         MusicManager::mAudioHasBegin = false;
-        AdMusicVolume::setReceiver([this](float volume) { reported.push_back(volume); });
+        AdVolumeReport::music().setReceiver([this](float volume) { reported.push_back(volume); });
     }
     ~MusicManagerTest() override {
-        AdMusicVolume::setReceiver({});
+        AdVolumeReport::music().setReceiver({});
         rt::Time::setTimeScale(1);
     }
 

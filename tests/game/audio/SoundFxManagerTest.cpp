@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "HeadlessTest.h"
-#include "game/audio/AdSoundVolume.h"
+#include "game/audio/AdVolumeReport.h"
 #include "game/audio/SoundFxManager.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioSource.h"
@@ -25,9 +25,9 @@ class SoundFxManagerTest : public test::HeadlessTest {
 protected:
     SoundFxManagerTest() {
         SoundFxManager::mInstance.reset();
-        AdSoundVolume::setReceiver([this](float volume) { reported.push_back(volume); });
+        AdVolumeReport::sound().setReceiver([this](float volume) { reported.push_back(volume); });
     }
-    ~SoundFxManagerTest() override { AdSoundVolume::setReceiver({}); }
+    ~SoundFxManagerTest() override { AdVolumeReport::sound().setReceiver({}); }
 
     SoundFxManager& makeManager() { return scene().createObject("SoundFxManager").addComponent<SoundFxManager>(); }
     int busyPlayers(const SoundFxManager& manager) const {

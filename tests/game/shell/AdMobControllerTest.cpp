@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
-#include "game/audio/AdSoundVolume.h"
+#include "game/audio/AdVolumeReport.h"
 #include "game/shell/RewardAdListener.h"
 #include "runtime/core/Time.h"
 #include "runtime/gfx/Text.h"
@@ -211,7 +211,7 @@ TEST_F(AdMobControllerTest, TheSdkPlaysAtTheSmallerVolumeAndRisesAgain) {
     } steps[] = {{true, 1, 1}, {false, 0.25f, 0.25f}, {true, 0, 0}, {true, 1, 0.25f}, {false, 1, 1}};
     for (const auto& s : steps) {
         if (s.sound) {
-            AdSoundVolume::report(s.volume);  // as the sound manager does
+            AdVolumeReport::sound().report(s.volume);  // as the sound manager does
         } else {
             AdMobController::SetMusicVolume(s.volume);
         }
