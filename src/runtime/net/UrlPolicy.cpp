@@ -1,28 +1,13 @@
 #include "runtime/net/UrlPolicy.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
-#include <memory>
 #include <strings.h>
+
+#include "runtime/net/UrlParser.h"
 
 namespace rt {
 
 namespace {
-
-struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-
-struct CurlStringDeleter {
-    void operator()(char* text) const { curl_free(text); }
-};
-
-std::string part(CURLU* url, CURLUPart which) {
-    char* raw = nullptr;
-    if (curl_url_get(url, which, &raw, 0) != CURLUE_OK) return {};
-    std::unique_ptr<char, CurlStringDeleter> owned(raw);
-    return owned.get();
-}
 
 UrlVerdict refused(std::string reason) {
     UrlVerdict verdict;
@@ -33,14 +18,11 @@ UrlVerdict refused(std::string reason) {
 }  // namespace
 
 UrlVerdict UrlPolicy::check(std::string_view text) {
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url) return refused("out of memory");
     const std::string owned(text);
-    if (curl_url_set(url.get(), CURLUPART_URL, owned.c_str(), 0) != CURLUE_OK) {
-        return refused("not a valid address: " + owned);
-    }
-    const std::string scheme = part(url.get(), CURLUPART_SCHEME);
-    const std::string host = part(url.get(), CURLUPART_HOST);
+    const std::optional<UrlParser::Parts> parts = UrlParser::parse(owned);
+    if (!parts) return refused("not a valid address: " + owned);
+    const std::string& scheme = parts->scheme;
+    const std::string& host = parts->host;
 
     UrlVerdict verdict;
     if (scheme == "http") {
@@ -52,7 +34,7 @@ UrlVerdict UrlPolicy::check(std::string_view text) {
         return refused("only https and http addresses are fetched: " + owned);
     }
     verdict.allowed = true;
-    verdict.url = part(url.get(), CURLUPART_URL);
+    verdict.url = parts->url;
     return verdict;
 }
 
