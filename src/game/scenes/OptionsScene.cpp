@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "game/audio/MusicManager.h"
-#include "game/audio/SoundFxManager.h"
 #include "game/menus/BoardModeUIHandler.h"
 #include "game/menus/ChessLevelManager.h"
 #include "game/menus/PlayerToggleButton.h"
@@ -14,13 +12,12 @@
 #include "game/scenes/OptionsCards.h"
 #include "game/scenes/OptionsSceneController.h"
 #include "game/scenes/OrientationLayout.h"
+#include "game/scenes/SceneManagers.h"
 #include "game/scenes/SetTiles.h"
 #include "game/scenes/TurningCanvasFit.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ButtonController.h"
 #include "game/ui/RubberButton.h"
-#include "game/ui/Util.h"
-#include "runtime/audio/AudioSource.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
 #include "runtime/gfx/Camera.h"
@@ -39,20 +36,6 @@ constexpr rt::Vec2 kCentre{0.5f, 0.5f};
 
 rt::Color tint(Color c) { return {c.r, c.g, c.b, c.a}; }
 
-void addManagers(rt::Scene& scene) {
-    const ArtLibrary::InterfaceClips& clips = ArtLibrary::shared().interfaceClips();
-    auto& sounds = scene.createObject("SoundFxManager").addComponent<SoundFxManager>();
-    sounds.buttonClickSound = clips.buttonClickSound;
-    sounds.popupOpenSound = clips.popupOpenSound;
-    sounds.menuSlidingSound = clips.menuSlidingSound;
-    scene.createObject("ChessLevelManager").addComponent<ChessLevelManager>();
-    const ArtLibrary::Music& tracks = ArtLibrary::shared().music();
-    auto& music = scene.createObject("MusicManager").addComponent<MusicManager>();
-    music.defaultMusicAudioClip = {tracks.titleTheme, tracks.gameTheme};
-    music.audioSource->setClip(tracks.titleTheme);
-    music.audioSource->setLoop(true);
-    scene.createObject("Util").addComponent<Util>();
-}
 
 void resultsPopup(rt::Scene& scene, rt::GameObject& canvas, OptionsSceneController& controller) {
     auto& popup = scene.createObject("ResultsPopup", &canvas.transform());
@@ -88,7 +71,7 @@ void resultsPopup(rt::Scene& scene, rt::GameObject& canvas, OptionsSceneControll
 }  // namespace
 
 void OptionsScene::build(rt::Scene& scene) {
-    addManagers(scene);
+    SceneManagers::add(scene, ArtLibrary::shared().music().titleTheme);
     const ImageSetCatalogue& sets = ImageSetCatalogue::ensure(scene);
     auto& eye = scene.createObject("MainCamera");
     eye.setTag("MainCamera");

@@ -5,18 +5,21 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <poll.h>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../../runtime/support/FolderChanges.h"
 #include "chess/rules/cgBoard.h"
 #include "game/shell/ChessIdentity.h"
 #include "game/table/SavedGame.h"
 
 namespace game {
 namespace {
+
+using rt::test::kFolderChanges;
+using rt::test::waitForChanges;
 
 // Knights out and back: a game of any length, every move legal.
 constexpr const char* kCycle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
@@ -36,25 +39,6 @@ SavedGame gameOf(int moves) {
         if (!SavedGameFile::write(gameOf(moves)).empty()) ::_exit(2);
         char saved = 1;
         if (::write(fd, &saved, 1) != 1) ::_exit(3);
-    }
-}
-
-constexpr std::uint32_t kFolderChanges = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE;
-
-// Blocks until the folder has seen `count` changes, so the kill falls at every step of a save.
-void waitForChanges(int watch, int writerPipe, int count) {
-    alignas(inotify_event) char buffer[4096];
-    int seen = 0;
-    while (seen < count) {
-        pollfd fds[2] = {{watch, POLLIN, 0}, {writerPipe, 0, 0}};
-        if (::poll(fds, 2, -1) < 0) return;
-        if (fds[1].revents & (POLLHUP | POLLERR)) return;
-        if (!(fds[0].revents & POLLIN)) continue;
-        ssize_t n = ::read(watch, buffer, sizeof buffer);
-        if (n <= 0) return;
-        for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
-            ++seen;
-        }
     }
 }
 

@@ -1,12 +1,12 @@
 #include "runtime/store/PreferenceStore.h"
 
 #include "StoreTestSupport.h"
+#include "../support/FolderChanges.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <poll.h>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -15,8 +15,10 @@
 namespace rt {
 namespace {
 
+using test::kFolderChanges;
 using test::LogCapture;
 using test::TempFolder;
+using test::waitForChanges;
 using ::testing::IsEmpty;
 
 // Every save writes one generation: all keys carry values derived from it, so a
@@ -64,27 +66,6 @@ int expectConsistent(const std::string& folder) {
     }
     EXPECT_EQ(store.getFloat("half"), static_cast<float>(generation) + 0.5f);
     return generation;
-}
-
-constexpr std::uint32_t kFolderChanges = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE;
-
-// Blocks until the folder has seen `count` changes of any file, or the writer died.
-// Counting changes instead of waiting a time puts the kill at every step of a save:
-// creating, writing, closing and renaming files.
-void waitForChanges(int watch, int writerPipe, int count) {
-    alignas(inotify_event) char buffer[4096];
-    int seen = 0;
-    while (seen < count) {
-        pollfd fds[2] = {{watch, POLLIN, 0}, {writerPipe, 0, 0}};
-        if (::poll(fds, 2, -1) < 0) return;
-        if (fds[1].revents & (POLLHUP | POLLERR)) return;
-        if (!(fds[0].revents & POLLIN)) continue;
-        ssize_t n = ::read(watch, buffer, sizeof buffer);
-        if (n <= 0) return;
-        for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
-            ++seen;
-        }
-    }
 }
 
 TEST(PreferenceStoreCrashTest, AWriterKilledMidSaveLeavesTheOldOrTheNewFile) {
